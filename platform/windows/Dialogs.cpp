@@ -1,0 +1,87 @@
+#include "platform/windows/Dialogs.h"
+
+#include "platform/system/Folder.h"
+#include "platform/system/ScopeExit.h"
+#include "platform/windows/qt/QtText.h"
+#include "platform/windows/qt/QtWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+namespace qb {
+namespace {
+
+QWidget* ParentFor(const Window* owner)
+{
+    // A dialog that belonged to a window behind a modal one could open behind that too.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return owner ? WidgetOf(*owner).window() : QApplication::activeWindow();
+}
+
+QMessageBox::Icon ToQt(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Error:
+        return QMessageBox::Critical;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+// Both dialogs are on the heap, since their parent may be destroyed while they are open.
+
+BoxAnswer MessageBox(const BoxRequest& request, Window* owner)
+{
+    const bool asks = request.Buttons == BoxButtons::YesNo;
+    const QPointer box = new QMessageBox(ParentFor(owner));
+    const ScopeExit release([&] { delete box; });
+
+    box->setWindowTitle(ToQString(request.Caption));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(ToQString(request.Text).replace("\r\n", "\n"));
+    box->setIcon(ToQt(request.Icon));
+    box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+
+    const int pressed = box->exec();
+    if (!asks)
+        return BoxAnswer::Ok;
+    return pressed == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+std::optional<std::string> BrowseFolder(const FolderRequest& request, Window* owner)
+{
+    const QPointer dialog = new QFileDialog(ParentFor(owner));
+    const ScopeExit release([&] { delete dialog; });
+
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, !request.ShowFiles);
+    if (!request.Title.empty())
+        dialog->setWindowTitle(ToQString(request.Title));
+    if (FolderExists(request.StartFolder))
+        dialog->setDirectory(QFile::decodeName(request.StartFolder.c_str()));
+    if (request.CentreOnScreen) {
+        dialog->resize(dialog->sizeHint());
+        dialog->move(dialog->screen()->geometry().center() - dialog->rect().center());
+    }
+
+    if (dialog->exec() != QDialog::Accepted || !dialog)
+        return std::nullopt;
+    return QFile::encodeName(dialog->selectedFiles().value(0)).toStdString();
+}
+
+} // namespace qb
