@@ -25,6 +25,12 @@ constexpr Qt::CursorShape CursorShapes[] = {
 
 } // namespace
 
+QImage ToQImage(const PixelBuffer& picture)
+{
+    const auto* pixels = reinterpret_cast<const uchar*>(picture.Pixels.data());
+    return QImage(pixels, picture.Width, picture.Height, QImage::Format_RGB32).copy();
+}
+
 QImage ResourceBitmap(int number)
 {
     return QImage::fromData(ViewOf(ResourceData(ResourceType::Bitmap, number)), "png");

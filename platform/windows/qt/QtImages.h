@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/system/Bytes.h"
+#include "platform/system/Pixels.h"
 #include "platform/windows/Gradient.h"
 
 #include <QColor>
@@ -11,6 +12,8 @@
 namespace qb {
 
 QColor ToQColor(TColor color);
+/// A copy of the pixels.
+QImage ToQImage(const PixelBuffer& picture);
 
 /// Null when the program has no such resource.
 QImage ResourceBitmap(int number);
