@@ -26,7 +26,8 @@ public:
     Profile() = default;
     explicit Profile(std::string_view text);
 
-    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback = {}) const;
     /// The fallback also stands for a value that is no integer.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;

@@ -1,0 +1,57 @@
+// The web control as a widget. The engine is started by the first navigation.
+#pragma once
+
+#include "platform/web/WebBrowser.h"
+
+#include <QWidget>
+
+class QUrl;
+class QWebEngineView;
+
+namespace qb {
+
+class WebPage;
+class WebProfile;
+
+/// The addresses in these are percent-encoded, with query and fragment.
+struct WebEvents {
+    /// The address of the link under the mouse, or an empty text.
+    std::function<void(const std::string& text)> OnStatusTextChange;
+    /// Empty for a page without a title.
+    std::function<void(const std::string& title)> OnTitleChange;
+    std::function<void(WebFrame frame, const std::string& address, bool& cancel)> OnBeforeNavigate2;
+    /// Unless it is cancelled, the page gets a plain browser window.
+    std::function<void(bool& cancel)> OnNewWindow2;
+    std::function<void(WebFrame frame, const std::string& address)> OnNavigateComplete2;
+    std::function<void(WebFrame frame, const std::string& address)> OnDocumentComplete;
+};
+
+class WebView : public QWidget, public IWebBrowser2, public WebEvents {
+public:
+    explicit WebView(QWidget* parent = nullptr);
+    ~WebView() override;
+
+    void Navigate(const std::string& address, int flags) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Refresh() override;
+    void Stop() override;
+    bool Busy() const override;
+    std::string LocationURL() const override;
+    std::shared_ptr<IHtmlDocument> Document() const override;
+    CommandStatus QueryStatusWB(OleCommand command) const override;
+    void ExecWB(OleCommand command, std::optional<int> input = {}) override;
+
+    /// Starts afresh, for when the same addresses are about to mean other files: the page shown, the cache,
+    /// the pages' storage, the travel list, waiting requests and the windows that pages opened all go. The
+    /// text size stays.
+    void DropCachedPages();
+
+protected:
+    /// Who decides on the context menu; without one the engine shows its own.
+    virtual IDocHostUIHandler* UIHandler() { return nullptr; }
+    /// A page's script has asked to close its window.
+    virtual void CloseRequested() { close(); }
+};
+
+} // namespace qb
