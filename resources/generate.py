@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the files in generated/ from their sources in art/ and welcome/.
+"""Makes the files in generated/ and the pictures of the user guide from their sources in art/ and welcome/.
 
 The results are committed, so the build needs none of this. To run it, install
 librsvg2-bin, imagemagick, gifsicle, fonts-liberation and fonts-urw-base35.
@@ -15,10 +15,15 @@ from string import Template
 HERE = Path(__file__).resolve().parent
 ART = HERE / "art"
 OUT = HERE / "generated"
+GUIDE_OUT = HERE.parent / "examples" / "guide" / "images"
 
-STRIPS = [
+BITMAPS = [
     "browser-menu", "browser-toolbar", "buttons", "converter-toolbar", "entry-states", "information",
     "maker-menu", "maker-toolbar", "open-button", "option-pages", "splash", "viewer-toolbar",
+]
+GUIDE_PICTURES = [
+    "editor", "entry-states", "guide-book-window", "guide-folder-to-book", "guide-maker-window", "maker-toolbar",
+    "option-pages", "viewer-toolbar",
 ]
 WELCOME_PAGES = {"index.htm": "utf-8", "indexs.htm": "gb2312", "indext.htm": "big5"}
 
@@ -139,8 +144,8 @@ def brand(motion, frame_count=40):
     return run("gifsicle", "--no-warnings", "--colors", 64, stdin=gif)
 
 
-def main():
-    files = {f"{name}.png": render(art(name)) for name in STRIPS}
+def resources():
+    files = {f"{name}.png": render(art(name)) for name in BITMAPS}
     files["book.ico"] = icon_file(1, {32: indexed_bitmap(rows_upwards(render(art("book")), 32))}, (0, 0))
     files["hand.cur"] = icon_file(2, {32: true_color_bitmap(rows_upwards(render(art("hand")), 32))}, (9, 2))
     for name in ("editor", "browser"):
@@ -154,11 +159,20 @@ def main():
     for name, charset in WELCOME_PAGES.items():
         page = Template((HERE / "welcome" / name).read_text(encoding="utf-8"))
         files[name] = page.substitute(shared, charset=charset).encode(charset)
+    return files
 
-    OUT.mkdir(exist_ok=True)
+
+def guide_pictures():
+    """At twice their size, so that they stay sharp when the reader zooms in."""
+    return {f"{name.removeprefix('guide-')}.png": render(art(name), "--zoom", 2) for name in GUIDE_PICTURES}
+
+
+def write(folder, files):
+    folder.mkdir(parents=True, exist_ok=True)
     for name, data in files.items():
-        (OUT / name).write_bytes(data)
+        (folder / name).write_bytes(data)
 
 
 if __name__ == "__main__":
-    main()
+    write(OUT, resources())
+    write(GUIDE_OUT, guide_pictures())
