@@ -51,6 +51,8 @@ public:
     Bytes ReadAll() const;
 
 private:
+    std::size_t Fill(std::span<std::uint8_t> buffer, std::uint64_t offset) const;
+
     std::string path_;
     FileHandle handle_;
     std::uint64_t size_ = 0;
