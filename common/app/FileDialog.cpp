@@ -1,0 +1,56 @@
+#include "common/app/FileDialog.h"
+
+#include "common/app/Messages.h"
+#include "platform/system/Folder.h"
+#include "platform/windows/qt/QtText.h"
+
+#include <QFileDialog>
+
+namespace qb::maker {
+namespace {
+
+/// Qt wants "Description (*.a *.b)", and shows only the description when told to hide the details.
+QStringList NameFilters(std::string_view filter)
+{
+    QStringList filters;
+    while (!filter.empty()) {
+        const QString description = ToQString(TakeUntil(filter, "|"));
+        // Here a name need not have a dot.
+        const QString patterns =
+            ToQString(TakeUntil(filter, "|")).replace("*.*", "*").replace(';', ' ').simplified();
+        filters << description + " (" + patterns + ')';
+    }
+    return filters;
+}
+
+} // namespace
+
+bool TFileDialog::Execute(QWidget* owner)
+{
+    const bool saving = Purpose == Kind::Save;
+    const QStringList filters = NameFilters(Filter);
+
+    QFileDialog dialog(owner, saving ? "Save As" : "Open");
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                      QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving                  ? QFileDialog::AnyFile
+                       : Purpose == Kind::Open ? QFileDialog::ExistingFile
+                                               : QFileDialog::ExistingFiles);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(ToQString(FolderExists(InitialDir) ? InitialDir : CurrentFolder()));
+    dialog.selectFile(ToQString(FileName));
+    if (OnPrepare)
+        OnPrepare(dialog);
+    if (Terminated() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+
+    Files.clear();
+    for (const QString& file : dialog.selectedFiles())
+        Files.push_back(FromQString(file));
+    FileName = Files.front();
+    FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+} // namespace qb::maker

@@ -1,0 +1,44 @@
+// Books for tests, written by the real writer.
+#pragma once
+
+#include "common/package/BookOptions.h"
+#include "common/package/Extra.h"
+
+namespace qb::test {
+
+struct Page {
+    std::string Name;
+    std::string Content;
+    std::string Title;
+    std::string Password; // none when empty
+};
+
+/// An option set without a window. It starts with the defaults and the maker's viewer texts.
+class FixedOptions : public maker::BookOptionSet {
+public:
+    maker::BookOptions Options;
+    TLZExtra Extra{.ViewerText = JoinViewStrings(maker::ViewStrings)};
+    Bytes Icon;
+
+    FixedOptions& Set(BookFlag flag, bool on = true);
+    FixedOptions& Protect(const std::string& password);
+
+    ByteSpan GetExtraData() override { return extraData_ = Extra.Encode(); }
+    ByteSpan GetIconStream() const override { return Icon; }
+
+private:
+    maker::BookOptions CurrentOptions() const override { return Options; }
+
+    Bytes extraData_;
+};
+
+/// The first page is the home page.
+Bytes MakePackage(const std::vector<Page>& pages, FixedOptions options = {});
+/// Returns the path.
+std::string WritePackage(const std::string& path, const std::vector<Page>& pages,
+                         const FixedOptions& options = {});
+
+/// A page with a title and a body.
+std::string Html(std::string_view title, std::string_view body = {});
+
+} // namespace qb::test

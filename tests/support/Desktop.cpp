@@ -1,0 +1,115 @@
+#include "tests/support/Desktop.h"
+
+#include "platform/system/Environment.h"
+#include "platform/system/Text.h"
+#include "tests/support/Wait.h"
+
+#include <cstdlib>
+
+namespace qb::test {
+namespace {
+
+std::string AsPattern(std::string_view literal)
+{
+    std::string pattern = "^";
+    for (const char c : literal)
+        pattern.append(std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos ? "\\" : "") +=
+            c;
+    return pattern + '$';
+}
+
+int NumberAfter(std::string_view text, std::string_view label)
+{
+    TakeUntil(text, label);
+    return ParseInteger(TakeUntil(text, "\n")).value_or(0);
+}
+
+} // namespace
+
+// The server picks a free display and prints its number when it is ready.
+Desktop::Desktop()
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96", "-noreset",
+               "-nolisten", "tcp"})
+{
+    if (!WaitUntil([this] { return server_.Output().ends_with('\n'); }))
+        throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", (':' + Trim(server_.Output())).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+
+    // The start-up command runs once the window manager is ready for windows.
+    const std::string ready = SystemTemporaryFolder() + "desktop" + std::to_string(server_.Id());
+    windowManager_.emplace(
+        Command{"sh", "-c", R"(exec openbox --sm-disable --startup "touch '$0'" 2>/dev/null)", ready});
+    if (!WaitUntil([&] { return DeleteFile(ready); }))
+        throw std::runtime_error("The window manager did not start");
+}
+
+Desktop::~Desktop()
+{
+    windowManager_.reset();
+    // Asked politely, the server removes its socket.
+    server_.Kill(SIGTERM);
+}
+
+WindowId FindWindow(std::string_view caption)
+{
+    // The search fails noisily when a window goes away under it; it is simply asked again.
+    const std::string found =
+        Run({"sh", "-c", R"(xdotool search --onlyvisible --name "$0" 2>/dev/null)", AsPattern(caption)});
+    return std::strtoul(found.c_str(), nullptr, 10);
+}
+
+WindowId WaitForWindow(std::string_view caption)
+{
+    WindowId window = 0;
+    WaitUntil([&] { return (window = FindWindow(caption)) != 0; });
+    return window;
+}
+
+bool WaitUntilGone(std::string_view caption)
+{
+    return WaitUntil([&] { return FindWindow(caption) == 0; });
+}
+
+ScreenArea AreaOf(WindowId window)
+{
+    const std::string info = Run({"xwininfo", "-id", std::to_string(window)});
+    return {NumberAfter(info, "Absolute upper-left X:"), NumberAfter(info, "Absolute upper-left Y:"),
+            NumberAfter(info, "Width:"), NumberAfter(info, "Height:")};
+}
+
+void Activate(WindowId window)
+{
+    const std::string id = std::to_string(window);
+    WaitUntil([&] { return Trim(Xdotool({"windowactivate", id, "getwindowfocus", "-f"})) == id; });
+}
+
+std::string Xdotool(Command arguments)
+{
+    arguments.insert(arguments.begin(), "xdotool");
+    return Run(arguments);
+}
+
+void PressKeys(const Command& keys)
+{
+    for (const std::string& key : keys)
+        Xdotool({"key", key});
+}
+
+void TypeText(const std::string& text)
+{
+    Xdotool({"type", "--delay", "4", "--", text});
+}
+
+void ClickAt(int x, int y, int button)
+{
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
+}
+
+std::string ClipboardText()
+{
+    return Run({"sh", "-c", "xclip -out -selection clipboard 2>/dev/null"});
+}
+
+} // namespace qb::test
