@@ -49,7 +49,7 @@ public:
 /// No call waits: one that opens a dialog returns while the dialog is still up.
 class IWebBrowser2 : public virtual IUnknown {
 public:
-    /// `address` is a URL, or the full path of a file.
+    /// `address` is a URL, or the full path of a file. Throws EOleError for anything else.
     virtual void Navigate(const std::string& address, int flags) = 0;
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;

@@ -5,9 +5,6 @@
 
 #include <QWidget>
 
-class QUrl;
-class QWebEngineView;
-
 namespace qb {
 
 class WebPage;
@@ -52,6 +49,21 @@ protected:
     virtual IDocHostUIHandler* UIHandler() { return nullptr; }
     /// A page's script has asked to close its window.
     virtual void CloseRequested() { close(); }
+
+private:
+    class EngineView;
+
+    WebPage& Page();
+    void StartEngine(WebProfile& profile);
+    void StopEngine();
+    void OfferContextMenu(QPoint position);
+    /// An empty browser window that shares this control's cache and cookies.
+    WebView& OpenWindow(const QRect& wanted);
+
+    std::unique_ptr<WebProfile> ownProfile_; // a window that a page opened uses its opener's
+    std::unique_ptr<WebPage> page_;
+    std::unique_ptr<EngineView> view_;
+    int textSize_ = 2;
 };
 
 } // namespace qb

@@ -1,0 +1,107 @@
+#include "platform/web/qt/Printing.h"
+
+#include "platform/web/qt/WebDialog.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/windows/qt/QtApplication.h"
+
+#include <QEventLoop>
+#include <QPageSetupDialog>
+#include <QPaintEngine>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QWebEngineView>
+
+namespace qb {
+namespace {
+
+/// The view whose page the engine is painting on the printer, in a thread of its own.
+QPointer<QWebEngineView> printing;
+
+/// Never destroyed, since that thread may outlive the view.
+QPrinter& Printer()
+{
+    static QPrinter* const printer = [] {
+        auto* const made = new QPrinter;
+        made->setResolution(200); // the engine paints each sheet as a picture of this fineness
+        made->setPageMargins({15, 15, 15, 15}, QPageLayout::Millimeter);
+        return made;
+    }();
+    return *printer;
+}
+
+void ReportOutcome(bool printed)
+{
+    if (!printed)
+        Guarded([] { MessageBox({"Print", "The page could not be printed.", BoxIcon::Error}); });
+}
+
+void PaintOnPrinter(QWebEngineView& view)
+{
+    printing = &view;
+    QObject::connect(
+        &view, &QWebEngineView::printFinished, &view, [] { printing = nullptr; }, Qt::SingleShotConnection);
+    view.print(&Printer());
+}
+
+void Print(QWebEngineView& view)
+{
+    constexpr auto Later = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
+    const QPrinter& printer = Printer();
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        QObject::connect(&view, &QWebEngineView::printFinished, &view, &ReportOutcome, Later);
+        return PaintOnPrinter(view);
+    }
+    // Through the printer, a file would get pictures of the sheets and no text.
+    QObject::connect(
+        &view, &QWebEngineView::pdfPrintingFinished, &view,
+        [](const QString&, bool printed) { ReportOutcome(printed); }, Later);
+    view.printToPdf(printer.outputFileName(), printer.pageLayout(), printer.pageRanges());
+}
+
+/// The preview takes whatever has been painted when its request returns.
+void PaintPreview(QWebEngineView& view)
+{
+    QEventLoop wait;
+    QObject::connect(&view, &QWebEngineView::printFinished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(&view, &QWebEngineView::renderProcessTerminated, &wait, &QEventLoop::quit);
+    QObject::connect(&view, &QObject::destroyed, &wait, &QEventLoop::quit);
+    PaintOnPrinter(view);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+void ShowPageSetup(QWebEngineView& view)
+{
+    if (!printing)
+        ShowModal(new QPageSetupDialog(&Printer(), &view));
+}
+
+void ShowPrintPreview(QWebEngineView& view)
+{
+    if (printing)
+        return;
+    auto* const dialog = new QPrintPreviewDialog(&Printer(), &view);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, &view, [&view](QPrinter* printer) {
+        // The dialog's own Print button asks in the same way.
+        if (printer->paintEngine()->type() == QPaintEngine::Picture)
+            PaintPreview(view);
+        else
+            Print(view);
+    });
+    dialog->resize(800, 640);
+    ShowModal(dialog);
+}
+
+void ShowPrintDialog(QWebEngineView& view)
+{
+    if (printing)
+        return;
+    auto* const dialog = new QPrintDialog(&Printer(), &view);
+    QObject::connect(dialog, &QDialog::accepted, &view, [&view] { Print(view); });
+    ShowModal(dialog);
+}
+
+} // namespace qb

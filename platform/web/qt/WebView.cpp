@@ -1,0 +1,236 @@
+#include "platform/web/qt/WebView.h"
+
+#include "platform/web/qt/Printing.h"
+#include "platform/web/qt/WebPage.h"
+#include "platform/web/qt/WebProfile.h"
+#include "platform/windows/qt/QtApplication.h"
+#include "platform/windows/qt/QtText.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QQuickWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <array>
+
+namespace qb {
+namespace {
+
+constexpr std::array ZoomOfTextSize{0.67, 0.8, 1.0, 1.25, 1.5};
+constexpr QSize DefaultWindowSize(800, 600);
+
+QUrl UrlOf(const std::string& address)
+{
+    // By way of bytes, so that a file's name need not be UTF-8.
+    const QByteArray bytes = QByteArray::fromStdString(address);
+    return QUrl::fromEncoded(address.starts_with('/') ? "file://" + bytes.toPercentEncoding("/") : bytes);
+}
+
+} // namespace
+
+class WebView::EngineView : public QWebEngineView {
+public:
+    explicit EngineView(WebView& control) : QWebEngineView(&control), control_(control) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        // Later, because the host's menu runs a loop, and its commands may destroy the control.
+        QTimer::singleShot(0, this, [this, at = event->globalPos()] { control_.OfferContextMenu(at); });
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        // Files that are dragged in from outside are meant for the window around the control.
+        if (!event->source() && event->mimeData()->hasUrls())
+            event->ignore();
+        else
+            QWebEngineView::dragEnterEvent(event);
+    }
+
+private:
+    WebView& control_;
+};
+
+WebView::WebView(QWidget* parent) : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(this))->setContentsMargins({});
+    // The engine draws with a widget of this kind. A window that gets its first one late is destroyed and
+    // created anew on the screen, so one is there from the start.
+    (new QQuickWidget(this))->hide();
+}
+
+WebView::~WebView()
+{
+    StopEngine();
+}
+
+WebPage& WebView::Page()
+{
+    if (!page_) {
+        ownProfile_ = WebProfile::Create();
+        StartEngine(*ownProfile_);
+    }
+    return *page_;
+}
+
+void WebView::StartEngine(WebProfile& profile)
+{
+    page_ = std::make_unique<WebPage>(profile, *this);
+    view_ = std::make_unique<EngineView>(*this);
+    view_->setPage(page_.get());
+    if (ZoomOfTextSize.at(textSize_) != 1.0)
+        ExecWB(OleCommand::Zoom, textSize_);
+
+    connect(page_.get(), &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) {
+                bool cancel = false;
+                if (OnNewWindow2)
+                    Guarded([&] { OnNewWindow2(cancel); });
+                if (!cancel)
+                    request.openIn(&OpenWindow(request.requestedGeometry()).Page());
+            });
+    connect(
+        page_.get(), &QWebEnginePage::windowCloseRequested, view_.get(),
+        [this] { Guarded([this] { CloseRequested(); }); }, Qt::QueuedConnection);
+    connect(
+        page_.get(), &QWebEnginePage::printRequested, view_.get(), [this] { ExecWB(OleCommand::Print); },
+        Qt::QueuedConnection);
+
+    const bool focused = hasFocus();
+    layout()->addWidget(view_.get());
+    view_->show();
+    setFocusProxy(view_.get());
+    if (focused)
+        setFocus();
+}
+
+void WebView::StopEngine()
+{
+    view_.reset();
+    page_.reset();
+    ownProfile_.reset();
+}
+
+void WebView::DropCachedPages()
+{
+    // Clearing the engine's cache would still be under way when the next page loads, and would leave the
+    // rest.
+    const bool focused = isAncestorOf(window()->focusWidget());
+    setFocusProxy(nullptr);
+    if (focused)
+        setFocus();
+    StopEngine();
+}
+
+WebView& WebView::OpenWindow(const QRect& wanted)
+{
+    auto* const window = new WebView;
+    Page().Profile().Adopt(window);
+    window->textSize_ = textSize_;
+    window->StartEngine(Page().Profile());
+    window->OnTitleChange = [window](const std::string& title) {
+        window->setWindowTitle(ToQString(title.empty() ? window->LocationURL() : title));
+    };
+    window->resize(wanted.isEmpty() ? DefaultWindowSize : wanted.size());
+    window->show();
+    return *window;
+}
+
+void WebView::OfferContextMenu(QPoint position)
+{
+    HResult answer = HResult::False;
+    if (IDocHostUIHandler* const handler = UIHandler())
+        Guarded([&] { answer = handler->ShowContextMenu(position.x(), position.y()); });
+    if (answer == HResult::False)
+        view_->createStandardContextMenu()->popup(position);
+}
+
+void WebView::Navigate(const std::string& address, int flags)
+{
+    const QUrl url = UrlOf(address);
+    if (!url.isValid() || url.isRelative())
+        throw EOleError(HResult::Fail);
+    WebView& target = flags & NavOpenInNewWindow ? OpenWindow({}) : *this;
+    target.Page().Open(url, flags & NavNoHistory);
+}
+
+void WebView::GoBack()
+{
+    if (view_)
+        view_->back();
+}
+
+void WebView::GoForward()
+{
+    if (view_)
+        view_->forward();
+}
+
+void WebView::Refresh()
+{
+    if (page_)
+        page_->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+}
+
+void WebView::Stop()
+{
+    if (page_)
+        page_->Halt();
+}
+
+bool WebView::Busy() const
+{
+    return page_ && page_->Busy();
+}
+
+std::string WebView::LocationURL() const
+{
+    return page_ ? page_->Address().toEncoded().toStdString() : std::string();
+}
+
+std::shared_ptr<IHtmlDocument> WebView::Document() const
+{
+    return page_ ? page_->Document() : nullptr;
+}
+
+CommandStatus WebView::QueryStatusWB(OleCommand command) const
+{
+    const bool available = Document() && (command != OleCommand::Copy || page_->hasSelection());
+    return available ? CommandStatus::Available : CommandStatus::Supported;
+}
+
+void WebView::ExecWB(OleCommand command, std::optional<int> input)
+{
+    if (command == OleCommand::Zoom && input)
+        textSize_ = std::clamp<int>(*input, 0, ZoomOfTextSize.size() - 1);
+    if (!page_)
+        return;
+
+    switch (command) {
+    case OleCommand::Print:
+        return ShowPrintDialog(*view_);
+    case OleCommand::PrintPreview:
+        return ShowPrintPreview(*view_);
+    case OleCommand::PageSetup:
+        return ShowPageSetup(*view_);
+    case OleCommand::Properties:
+        return ShowPropertiesBox(*view_, page_->Properties());
+    case OleCommand::Copy:
+        return page_->triggerAction(QWebEnginePage::Copy);
+    case OleCommand::SelectAll:
+        return page_->triggerAction(QWebEnginePage::SelectAll);
+    case OleCommand::Zoom:
+        return page_->setZoomFactor(ZoomOfTextSize.at(textSize_));
+    }
+}
+
+} // namespace qb
