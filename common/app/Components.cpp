@@ -2,6 +2,7 @@
 
 #include "common/app/Look.h"
 #include "common/text/Links.h"
+#include "platform/windows/qt/QtImages.h"
 
 #include <QMouseEvent>
 
@@ -53,6 +54,32 @@ QLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& link)
     colors.setColor(QPalette::WindowText, Qt::blue);
     label->setPalette(colors);
     return label;
+}
+
+QLabel* AddHeading(QWidget* parent, const char* name, const QString& caption, int fontHeight)
+{
+    QLabel* label = AddLabel(parent, name, caption);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(fontHeight);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* AddProgramIcon(QWidget* parent, const char* name, int resource)
+{
+    constexpr QSize IconSize(32, 32);
+    QLabel* image = AddLabel(parent, name);
+    image->setPixmap(ResourceIcon(resource).pixmap(IconSize));
+    image->setFixedSize(IconSize);
+    return image;
+}
+
+void SetFontHeight(QLabel& label, int pixels)
+{
+    QFont font = label.font();
+    font.setPixelSize(pixels);
+    label.setFont(font);
 }
 
 std::string CaptionOf(const QLabel* label)

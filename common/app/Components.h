@@ -47,7 +47,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption = {})
 QLabel* AddHiddenLabel(QWidget* form, const char* name, const QString& caption);
 /// Blue and underlined; a click opens its text with OpenUrl.
 QLabel* AddLinkLabel(QWidget* parent, const char* name, const QString& link);
+/// Bold, with letters `fontHeight` pixels high.
+QLabel* AddHeading(QWidget* parent, const char* name, const QString& caption, int fontHeight);
+/// One of the program's icon resources, at 32 x 32.
+QLabel* AddProgramIcon(QWidget* parent, const char* name, int resource);
 std::string CaptionOf(const QLabel* label);
+void SetFontHeight(QLabel& label, int pixels);
 
 /// Enter presses it only after setDefault.
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, Handler onClick);
