@@ -4,6 +4,7 @@
 #include "common/app/Messages.h"
 #include "common/text/Links.h"
 #include "platform/system/Path.h"
+#include "platform/system/ScopeExit.h"
 
 #include <set>
 
@@ -18,6 +19,16 @@ ProfileFile SettingsIni{""};
 namespace {
 
 std::set<std::string> reportedFiles;
+/// Set inside IniWriteTogether.
+Profile* openSettings = nullptr;
+
+void UpdateSettings(const std::function<void(Profile&)>& change)
+{
+    if (openSettings)
+        change(*openSettings);
+    else
+        UpdateProfile(SettingsIni, change);
+}
 
 /// 0: not Chinese, 1: Simplified, 2: any other.
 int GetChineseVariant(std::uint32_t localeId)
@@ -73,17 +84,26 @@ std::int32_t IniReadInteger(std::string_view key, std::int32_t fallback, std::st
 
 void IniWriteString(std::string_view key, std::string_view value, std::string_view section)
 {
-    UpdateProfile(SettingsIni, [&](Profile& settings) { settings.WriteString(section, key, value); });
+    UpdateSettings([&](Profile& settings) { settings.WriteString(section, key, value); });
 }
 
 void IniWriteBool(std::string_view key, bool value, std::string_view section)
 {
-    UpdateProfile(SettingsIni, [&](Profile& settings) { settings.WriteBool(section, key, value); });
+    UpdateSettings([&](Profile& settings) { settings.WriteBool(section, key, value); });
 }
 
 void IniWriteInteger(std::string_view key, std::int32_t value, std::string_view section)
 {
-    UpdateProfile(SettingsIni, [&](Profile& settings) { settings.WriteInteger(section, key, value); });
+    UpdateSettings([&](Profile& settings) { settings.WriteInteger(section, key, value); });
+}
+
+void IniWriteTogether(const std::function<void()>& writes)
+{
+    UpdateProfile(SettingsIni, [&](Profile& settings) {
+        openSettings = &settings;
+        const ScopeExit close([] { openSettings = nullptr; });
+        writes();
+    });
 }
 
 std::string RegReadString(RegistryRoot root, std::string_view key, std::string_view name,

@@ -34,6 +34,8 @@ std::int32_t IniReadInteger(std::string_view key, std::int32_t fallback, std::st
 void IniWriteString(std::string_view key, std::string_view value, std::string_view section);
 void IniWriteBool(std::string_view key, bool value, std::string_view section);
 void IniWriteInteger(std::string_view key, std::int32_t value, std::string_view section);
+/// The writes that `writes` makes with the three above replace the file once, all or none of them.
+void IniWriteTogether(const std::function<void()>& writes);
 
 /// Creates a missing key. The fallback stands for a missing or empty value.
 std::string RegReadString(RegistryRoot root, std::string_view key, std::string_view name,

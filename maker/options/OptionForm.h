@@ -18,7 +18,7 @@ struct OptionSettings;
 
 class TfrmOption : public TDialogForm, public BookOptionSet {
 public:
-    /// Reads the settings file.
+    /// Reads the settings file. What the author must hear of it is said once messages are processed.
     explicit TfrmOption(QWidget* owner);
     /// Writes the settings file, so it has to go before the ZovUnit does.
     ~TfrmOption() override;
@@ -35,8 +35,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void CreatePageList();
     QWidget* CreatePages();
-    QLayout* CreateButtons();
     void btnOkClick();
 
     OptionSettings CurrentSettings() const;
