@@ -11,7 +11,7 @@ namespace qb {
 struct Font {
     std::string Name; // a family that is not installed is replaced by a plain sans font
     int Size = 0;     // in points; 0 is the system's size for dialogs
-    TColor Color = 0;
+    TColor Color = clBtnText;
     bool Bold = false;
     bool Underline = false;
 };

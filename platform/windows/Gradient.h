@@ -12,6 +12,7 @@ using TColor = std::int32_t;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
+constexpr TColor clBtnText = static_cast<TColor>(0x80000012);
 
 /// Resolves a system colour; any other comes back unchanged.
 TColor ColorToRGB(TColor color);

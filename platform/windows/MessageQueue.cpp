@@ -9,15 +9,20 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace qb {
 namespace {
 
 MessageQueue* TheQueue = nullptr;
 
-void SetErrorRule(std::function<void(const std::exception&)> rule)
+using ErrorRule = std::function<void(const std::exception&)>;
+
+/// Returns the rule that is replaced.
+ErrorRule SetErrorRule(ErrorRule rule)
 {
-    if (auto* application = dynamic_cast<QtApplication*>(QCoreApplication::instance()))
-        application->OnError = std::move(rule);
+    auto& application = dynamic_cast<QtApplication&>(*QCoreApplication::instance());
+    return std::exchange(application.OnError, std::move(rule));
 }
 
 /// These run loops of their own, which know nothing of the quit message.
@@ -55,7 +60,7 @@ MessageQueue::MessageQueue() : receiver_(std::make_unique<QObject>())
 {
     TheQueue = this;
     QApplication::setQuitOnLastWindowClosed(false);
-    SetErrorRule([this](const std::exception&) {
+    outerRule_ = SetErrorRule([this](const std::exception&) {
         if (error_ && !*error_)
             *error_ = std::current_exception();
     });
@@ -63,7 +68,7 @@ MessageQueue::MessageQueue() : receiver_(std::make_unique<QObject>())
 
 MessageQueue::~MessageQueue()
 {
-    SetErrorRule(nullptr);
+    SetErrorRule(std::move(outerRule_));
     TheQueue = nullptr;
 }
 

@@ -45,6 +45,7 @@ public:
 private:
     bool Pump(bool wait);
 
+    std::function<void(const std::exception&)> outerRule_;
     std::exception_ptr* error_ = nullptr;
     std::unique_ptr<QObject> receiver_; // of the quit message
 };

@@ -6,6 +6,9 @@
 #include "platform/windows/qt/QtWindow.h"
 #include "platform/windows/qt/WindowPeer.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace qb {
 
 std::intptr_t NativeWndProc(Window& window, MessageId msg, std::uintptr_t wParam, std::intptr_t lParam)

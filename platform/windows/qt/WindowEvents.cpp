@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace qb {
 namespace {
 

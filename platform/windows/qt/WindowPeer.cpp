@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 namespace qb {
 namespace {
 
@@ -23,6 +27,13 @@ QWidget& WidgetOf(const Window& window)
 QWidget& ClientWidgetOf(const Window& window)
 {
     return window.Peer().Client();
+}
+
+QWidget* ParentWidgetFor(const WindowParams& params)
+{
+    if (!params.Parent)
+        throw std::invalid_argument("A control needs a parent window");
+    return &ClientWidgetOf(*params.Parent);
 }
 
 std::unique_ptr<Window> WrapWidget(QWidget& widget)
@@ -129,10 +140,10 @@ void WindowPeer::SetVisible(bool visible)
         widget_->setVisible(visible);
 }
 
-void WindowPeer::ReportSize()
+void WindowPeer::ReportSize(bool always)
 {
     const QSize size = client_->size();
-    if (std::exchange(reportedSize_, size) != size)
+    if (std::exchange(reportedSize_, size) != size || always)
         window_->Send(MessageId::Size, 0, PackWords(size.width(), size.height()));
 }
 

@@ -34,8 +34,8 @@ public:
     virtual std::intptr_t HandleByDefault(const Message& message);
 
     void SetVisible(bool visible);
-    /// Sends a size message if the client area has changed since the last one.
-    void ReportSize();
+    /// Sends a size message, as a rule only if the client area has changed since the last one.
+    void ReportSize(bool always = false);
     /// Sends the parent a command message from this control. Safe to call from Qt's signals.
     void TellParent(CommandCode code, int id = 0);
 
@@ -80,6 +80,9 @@ private:
 
 /// Shows a message to the queue's filter and, unless that consumes it, sends it to its window.
 void DeliverQueued(const Message& message);
+
+/// The widget in which a control with these parameters lies. Throws when they name no parent.
+QWidget* ParentWidgetFor(const WindowParams& params);
 
 QCursor ToQCursor(const Cursor& cursor);
 
