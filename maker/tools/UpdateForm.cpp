@@ -5,7 +5,6 @@
 #include "common/text/Consts.h"
 #include "common/text/Format.h"
 #include "common/text/Links.h"
-#include "platform/windows/qt/QtImages.h"
 
 #include <QGridLayout>
 
@@ -27,8 +26,7 @@ TfrmUpdate::TfrmUpdate(QWidget* owner) : TDialogForm({"frmUpdate", {307, 135}}, 
     frmUpdate = this;
 
     lblInfo = AddLabel(this, "lblInfo");
-    QLabel* imgIcon = AddLabel(this, "imgIcon");
-    imgIcon->setPixmap(ResourceIcon(EditorIcon).pixmap(32));
+    QLabel* imgIcon = AddProgramIcon(this, "imgIcon", EditorIcon);
     QFrame* bvl1 = AddBevel(this, "bvl1");
     QPushButton* btnOk = AddButton(this, "btnOk", "Ok", [this] { done(mrOk); });
     btnOk->setDefault(true);

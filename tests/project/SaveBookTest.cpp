@@ -1,14 +1,10 @@
 #include "maker/project/SaveBook.h"
 
 #include "platform/system/File.h"
-#include "platform/system/ScopeExit.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace qb::maker {
@@ -57,13 +53,7 @@ TEST(SaveBook, FailureLeavesTheOldBookAndNothingElse)
     EXPECT_THROW(SavePackage(folder / "missing", folder / "book"), FileError);
     EXPECT_THROW(SavePackage(folder / "package", folder / "missing/book"), FileError);
     {
-        // As good as a disk that fills up half-way.
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit small{1000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        const FullDisk full;
         EXPECT_THROW(SavePackage(folder / "package", folder / "book"), FileError);
         EXPECT_THROW(SaveExecutable(AsBytes("viewer"), folder / "package", folder / "book"), FileError);
     }

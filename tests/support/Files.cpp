@@ -4,6 +4,7 @@
 #include "platform/system/Folder.h"
 #include "platform/system/Path.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,6 +51,14 @@ FileTree ReadTree(const std::string& folder)
         if (entry.is_regular_file())
             files[entry.path().lexically_relative(folder)] = ReadText(entry.path());
     return files;
+}
+
+FullDisk::FullDisk()
+{
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit oneByte{1, usual_.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &oneByte);
 }
 
 TempHome::TempHome()

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace qb::test {
 
 /// Contents by relative path.
@@ -32,6 +34,18 @@ std::string ReadText(const std::string& path);
 void WriteTree(const std::string& folder, const FileTree& files);
 /// Every file below a folder, hidden ones included.
 FileTree ReadTree(const std::string& folder);
+
+/// While it exists, a file that this process writes fails after its first byte. It works for root too.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
 
 /// Makes a temporary folder the home of this process and its children, with an xdg-open that only takes
 /// notes.
