@@ -1,0 +1,110 @@
+#include "maker/browser/ContentPage.h"
+
+#include "common/app/Components.h"
+#include "common/app/Messages.h"
+#include "common/protocol/Address.h"
+#include "maker/browser/Hourglass.h"
+#include "maker/browser/RadioItems.h"
+#include "platform/windows/SystemIcons.h"
+#include "platform/windows/qt/QtImages.h"
+
+#include <QScopedValueRollback>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace qb::maker {
+namespace {
+
+constexpr QSize ImageSize(16, 16);
+
+} // namespace
+
+ContentPage::ContentPage(QWidget* parent, TMyWebBrowser& web)
+    : QWidget(parent),
+      web_(web),
+      tvContent(Add<QTreeView>(this, "tvContent")),
+      nodes_(new QStandardItemModel(this))
+{
+    setObjectName("pnlList");
+
+    tvContent->setModel(nodes_);
+    tvContent->setHeaderHidden(true);
+    tvContent->setRootIsDecorated(false);
+    tvContent->setIndentation(19);
+    tvContent->setUniformRowHeights(true);
+    tvContent->setIconSize(ImageSize);
+    tvContent->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvContent->viewport()->setCursor(Qt::PointingHandCursor);
+    On(tvContent->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { tvContentChange(); });
+    CreatePopup();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->addWidget(tvContent);
+}
+
+void ContentPage::CreatePopup()
+{
+    auto* pmContent = Add<QMenu>(this, "pmContent");
+    AddMenuItem(pmContent, "pmHTML", "HTML Files", [this] { ChooseMode(false); });
+    AddMenuItem(pmContent, "pmAllFile", "&All Files", [this] { ChooseMode(true); });
+    MakeRadioItems(*pmContent, 0);
+
+    tvContent->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvContent, &QWidget::customContextMenuRequested, pmContent,
+            [this, pmContent](QPoint at) { pmContent->popup(tvContent->viewport()->mapToGlobal(at)); });
+}
+
+void ContentPage::SetLists(ContentLists lists)
+{
+    lists_ = std::move(lists);
+    FillContentList();
+}
+
+void ContentPage::ChooseMode(bool allFiles)
+{
+    if (std::exchange(allFilesMode_, allFiles) != allFiles)
+        FillContentList();
+}
+
+void ContentPage::FillContentList()
+{
+    const BusyCursor hourglass;
+    nodes_->clear();
+
+    const std::vector<std::string>& names = lists_.Names(allFilesMode_);
+    QList<QStandardItem*> nodes;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        nodes << new QStandardItem(ImageOf(names[i]), ToQString(lists_.Caption(allFilesMode_, i)));
+    nodes_->appendColumn(nodes);
+    // Long titles can be scrolled into view rather than being cut.
+    tvContent->resizeColumnToContents(0);
+}
+
+const QIcon& ContentPage::ImageOf(std::string_view name)
+{
+    const int index = SystemIconIndex(name);
+    QIcon& image = ilContent[index];
+    if (image.isNull()) {
+        image.addPixmap(SystemIcon(index).pixmap(ImageSize));
+        image.addPixmap(SystemIcon(OpenFolderIconIndex).pixmap(ImageSize), QIcon::Selected);
+    }
+    return image;
+}
+
+void ContentPage::SelectContentNode(std::string_view name)
+{
+    const QScopedValueRollback following(following_, true);
+    if (const int row = lists_.IndexOf(allFilesMode_, name); row >= 0)
+        tvContent->setCurrentIndex(nodes_->index(row, 0));
+}
+
+void ContentPage::tvContentChange()
+{
+    const QModelIndexList selected = tvContent->selectionModel()->selectedIndexes();
+    if (!following_ && !selected.isEmpty() && !web_.Busy())
+        NavigateWithHourglass(web_, AddressOfEntry(lists_.Names(allFilesMode_).at(selected.front().row())));
+}
+
+} // namespace qb::maker

@@ -1,0 +1,123 @@
+#include "maker/browser/SearchPage.h"
+
+#include "common/app/Components.h"
+#include "common/app/Decoder.h"
+#include "common/protocol/Address.h"
+#include "common/text/Format.h"
+#include "maker/browser/Hourglass.h"
+#include "platform/system/ScopeExit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace qb::maker {
+namespace {
+
+constexpr struct {
+    const char* Caption;
+    int Width;
+} Columns[] = {{"No.", 40}, {"File Name", 80}, {"Title", 100}};
+
+/// A row keeps its address apart from its texts, since a name need not be UTF-8.
+constexpr int AddressRole = Qt::UserRole;
+constexpr int Margin = 4;
+
+} // namespace
+
+SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web) : QWidget(parent), web_(web)
+{
+    setObjectName("pnlFind");
+    QWidget* pnlFindTop = CreateTopPanel();
+    CreateResultList();
+    chkSensitive = Add<QCheckBox>(this, "chkSensitive", "Case Sensitive");
+    lblFountText = AddHiddenLabel(this, "lblFountText", "Found: ");
+    setFocusProxy(edtTest);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(Margin, 0, 0, Margin);
+    column->setSpacing(Margin);
+    column->addWidget(pnlFindTop);
+    column->addWidget(lsvResult, 1);
+    column->addWidget(chkSensitive);
+}
+
+QWidget* SearchPage::CreateTopPanel()
+{
+    auto* panel = Add<QWidget>(this, "pnlFindTop");
+    panel->setMinimumHeight(71);
+    QLabel* lblFindWhat = AddLabel(panel, "lblFindWhat", "Find What:");
+    edtTest = Add<QLineEdit>(panel, "edtTest");
+    btnFindAll = AddButton(panel, "btnFindAll", "&Find", [this] { btnFindAllClick(); });
+    lblFound = AddLabel(panel, "lblFound");
+    connect(edtTest, &QLineEdit::returnPressed, btnFindAll, &QPushButton::click);
+
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, Margin, 0, 0);
+    grid->setSpacing(Margin);
+    grid->addWidget(lblFindWhat, 0, 0, 1, 2);
+    grid->addWidget(edtTest, 1, 0, 1, 2);
+    grid->addWidget(lblFound, 2, 0);
+    grid->addWidget(btnFindAll, 2, 1);
+    grid->setColumnStretch(0, 1);
+    return panel;
+}
+
+void SearchPage::CreateResultList()
+{
+    lsvResult = Add<QTreeWidget>(this, "lsvResult");
+    lsvResult->setRootIsDecorated(false);
+    lsvResult->setUniformRowHeights(true);
+    lsvResult->setAllColumnsShowFocus(true);
+    for (int i = 0; i < std::ssize(Columns); ++i)
+        lsvResult->headerItem()->setText(i, Columns[i].Caption);
+    FitColumns();
+    On(lsvResult, &QTreeWidget::itemSelectionChanged, [this] { lsvResultSelectItem(); });
+}
+
+void SearchPage::FitColumns()
+{
+    for (int i = 0; i < std::ssize(Columns); ++i) {
+        lsvResult->resizeColumnToContents(i);
+        lsvResult->setColumnWidth(i, std::max(lsvResult->columnWidth(i), Columns[i].Width));
+    }
+}
+
+void SearchPage::SetBook(std::shared_ptr<TDecoder> book)
+{
+    book_ = std::move(book);
+}
+
+void SearchPage::btnFindAllClick()
+{
+    // Any command may run during the search, so it holds on to the reader even if the window lets go.
+    const std::shared_ptr<TDecoder> book = book_;
+    if (!book)
+        return;
+    btnFindAll->setEnabled(false);
+    const ScopeExit idle([this] { btnFindAll->setEnabled(book_ != nullptr); });
+
+    lsvResult->clear();
+    book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
+                 [this](TDecoder&, const std::string& name, const std::string& title, int index) {
+                     AddSearchResult(name, title, index);
+                 });
+    lblFound->setText(ToQString(Format(CaptionOf(lblFountText), lsvResult->topLevelItemCount())));
+    FitColumns();
+}
+
+void SearchPage::AddSearchResult(const std::string& name, const std::string& title, int index)
+{
+    auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title)});
+    row->setData(0, AddressRole, ToQString(AddressOfEntry(name)));
+    lsvResult->addTopLevelItem(row);
+}
+
+void SearchPage::lsvResultSelectItem()
+{
+    if (const QTreeWidgetItem* row = lsvResult->selectedItems().value(0))
+        NavigateWithHourglass(web_, FromQString(row->data(0, AddressRole).toString()));
+}
+
+} // namespace qb::maker

@@ -1,0 +1,46 @@
+// The side pane's full-text search over the HTML pages of the book.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace qb::maker {
+
+class TDecoder;
+class TMyWebBrowser;
+
+class SearchPage : public QWidget {
+public:
+    SearchPage(QWidget* parent, TMyWebBrowser& web);
+
+    /// Null while there is no book that may be searched. The last results stay.
+    void SetBook(std::shared_ptr<TDecoder> book);
+
+private:
+    QWidget* CreateTopPanel();
+    void CreateResultList();
+    void FitColumns();
+
+    void btnFindAllClick();
+    void AddSearchResult(const std::string& name, const std::string& title, int index);
+    void lsvResultSelectItem();
+
+    TMyWebBrowser& web_;
+    std::shared_ptr<TDecoder> book_;
+
+    QLineEdit* edtTest = nullptr;
+    QPushButton* btnFindAll = nullptr;
+    QLabel* lblFound = nullptr;
+    QLabel* lblFountText = nullptr;
+    QTreeWidget* lsvResult = nullptr;
+    QCheckBox* chkSensitive = nullptr;
+};
+
+} // namespace qb::maker
