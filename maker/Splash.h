@@ -21,7 +21,7 @@ private:
     void FadeStep();
 
     QImage bitmap_;
-    QTimer timer_;
+    QTimer timer_{this};
     std::uint8_t alpha_ = 0;
 };
 

@@ -19,8 +19,8 @@ TfrmAbout::TfrmAbout(QWidget* owner) : TDialogForm({"frmAbout", {319, 179}}, own
 
     QLabel* lblTitle = AddHeading(this, "lblTitle", AppTitle, 13);
     setWindowTitle(lblTitle->text());
-    QLabel* lblInfo = AddLabel(this, "lblInfo",
-                               "Binds a folder of web pages into one book.\nMaker, book browser and tools.");
+    QLabel* lblInfo =
+        AddLabel(this, "lblInfo", "Binds web pages into one book.\nMaker, book browser and tools.");
     lblInfo->setWordWrap(true);
     QLabel* lblURL = AddLinkLabel(this, "lblURL", ToQString(HomeAddress));
     lblURL->setAlignment(Qt::AlignCenter);
@@ -29,7 +29,7 @@ TfrmAbout::TfrmAbout(QWidget* owner) : TDialogForm({"frmAbout", {319, 179}}, own
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(15, 15, 11, 9);
     grid->setHorizontalSpacing(9);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(5);
     grid->addWidget(AddProgramIcon(this, "imgIcon", EditorIcon), 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(lblTitle, 0, 1);
     grid->addWidget(lblInfo, 1, 1);

@@ -27,7 +27,7 @@ protected:
 private:
     void TimerTick();
 
-    QTimer timer_;
+    QTimer timer_{this};
     gif::Player player_;
     QSize size_{gif::DefaultWidth, gif::DefaultHeight};
 };

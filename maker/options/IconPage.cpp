@@ -13,6 +13,18 @@ namespace {
 
 constexpr QSize IconSize(32, 32);
 
+/// Null for anything but a readable icon file.
+QPixmap PictureOfIconFile(const std::string& path)
+{
+    // A file that is merely marked should not hold the dialog up.
+    constexpr std::uint64_t LargestFile = 4 << 20;
+    try {
+        return FileSizeOf(path) > LargestFile ? QPixmap() : IconFromFile(ReadFile(path)).pixmap(IconSize);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
 /// Puts a picture of the marked file beside the dialog's list.
 void AddPicturePreview(QFileDialog& dialog)
 {
@@ -26,7 +38,7 @@ void AddPicturePreview(QFileDialog& dialog)
     grid->addWidget(preview, 1, grid->columnCount());
 
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
-        preview->setPixmap(FileExists(FromQString(path)) ? QIcon(path).pixmap(IconSize) : QPixmap());
+        preview->setPixmap(PictureOfIconFile(FromQString(path)));
     });
 }
 

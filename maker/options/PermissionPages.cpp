@@ -56,7 +56,7 @@ LimitationPage::LimitationPage(QWidget* notebook) : OptionPage(notebook, "pnlLim
 {
     // Fourteen boxes have to share the page.
     const int usualSpacing = column_->spacing();
-    column_->setSpacing(0);
+    column_->setSpacing(2);
 
     AddTitle("lblLimitation", "Limitation");
     column_->addSpacing(usualSpacing);
