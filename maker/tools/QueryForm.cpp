@@ -10,7 +10,9 @@
 
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -112,6 +114,13 @@ QTreeWidget* AddListPage(QTabWidget* pages, const char* pageName, const QString&
     auto* page = Add<QWidget>(pages, pageName);
     pages->addTab(page, image, caption);
     QTreeWidget* list = AddReportList(page, listName, columns, GridLines::On);
+    const auto showEveryColumn = [list] {
+        list->setMinimumWidth(list->header()->length() + list->verticalScrollBar()->sizeHint().width() +
+                              2 * list->frameWidth());
+    };
+    showEveryColumn();
+    On(list->model(), &QAbstractItemModel::headerDataChanged, showEveryColumn);
+
     auto* filling = new QVBoxLayout(page);
     filling->setContentsMargins({});
     filling->addWidget(list);
@@ -143,6 +152,7 @@ TfrmQuery::TfrmQuery(QWidget* owner) : TDialogForm({"frmQuery", {424, 385}, Form
         AddHiddenLabel(this, row.Label, row.Caption);
 
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(3, 3, 3, 6);
     column->addWidget(pgc1);
     column->addWidget(btnOk, 0, Qt::AlignRight);
     StyleForm(this);

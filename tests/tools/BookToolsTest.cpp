@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <filesystem>
 
@@ -72,7 +73,9 @@ TEST_F(InformationTest, ShowsEveryRowOfABook)
     EXPECT_THAT(RowsOf(form, "lsvFile"), ElementsAre("index.htm|4|4|No", "<b>/a.txt|6|6|Yes"));
 
     user.Then([](QWidget& dialog) {
+        Activate(dialog);
         EXPECT_THAT(ClippedControls(dialog), IsEmpty());
+        EXPECT_EQ(Find<QTreeWidget>(dialog, "lsvInfo").horizontalScrollBar()->maximum(), 0);
         Click(Find<QPushButton>(dialog, "btnOk"));
     });
     EXPECT_EQ(form.ShowModal(), mrOk);
