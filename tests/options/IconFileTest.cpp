@@ -26,7 +26,7 @@ TEST(IconFile, SaysWhyItRefusesAFile)
 {
     using enum IconRefused::Reason;
     const std::string good = IconFileOf({SuitableImage()});
-    const auto withOffset = [&](const char* offset) { return std::string(good).replace(18, 4, offset, 4); };
+    const auto withOffset = [&](char everyByte) { return std::string(good).replace(18, 4, 4, everyByte); };
     const struct {
         const char* What;
         std::string File;
@@ -34,12 +34,12 @@ TEST(IconFile, SaysWhyItRefusesAFile)
     } cases[] = {
         {"other sizes", IconFileOf({OtherImage(16, 1384), OtherImage(32, 744)}), NoSuitableImage},
         {"no entries", IconFileOf({}), NoSuitableImage},
-        {"offset 0", withOffset("\0\0\0\0"), NoSuitableImage},
+        {"offset 0", withOffset(0), NoSuitableImage},
         {"cursor", IconFileOf({SuitableImage()}, 2), InvalidFile},
         {"empty", "", InvalidFile},
         {"entry cut", good.substr(0, 21), InvalidFile},
         {"image cut", good.substr(0, good.size() - 1), InvalidFile},
-        {"offset far outside", withOffset("\xF0\xFF\xFF\xFF"), InvalidFile},
+        {"offset far outside", withOffset('\xFF'), InvalidFile},
     };
 
     const TempFolder folder;
