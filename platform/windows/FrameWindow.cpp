@@ -67,9 +67,13 @@ void FrameWindow::Show()
         return;
     }
 
+    // Shown again before Qt has heard that it lost the focus, the old native window would never be activated.
+    if (QWindow* old = widget.windowHandle(); old && old == QGuiApplication::focusWindow())
+        old->destroy();
+
     // A dialog stays in front of its owner or, without one, of the window from which it was opened.
     QWidget* owner = Frame().OwnerWidget ? Frame().OwnerWidget.data() : QApplication::activeWindow();
-    if (widget.windowType() == Qt::Dialog && owner && owner != &widget) {
+    if (widget.windowType() == Qt::Dialog && owner && owner->isVisible() && owner != &widget) {
         widget.winId();
         widget.windowHandle()->setTransientParent(owner->windowHandle());
     }
@@ -107,6 +111,11 @@ void FrameWindow::SetStyle(WindowStyles style)
     Resize(widget, widget.size(), style);
     if (shown)
         Show();
+}
+
+void FrameWindow::SetOwner(const Window* owner)
+{
+    Frame().OwnerWidget = owner ? owner->Peer().Widget().window() : nullptr;
 }
 
 void FrameWindow::SetIconResource(int number)

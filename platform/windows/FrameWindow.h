@@ -21,6 +21,8 @@ public:
     void SetText(std::string_view text) override;
     void SetStyle(WindowStyles style) override;
     void SetIconResource(int number);
+    /// The window in front of which this one stays from its next showing on, unless it can be minimised.
+    void SetOwner(const Window* owner);
 
     /// Shows the menu's entries as the menu bar; null removes the bar.
     void SetMenu(const NativeMenu* menu);

@@ -41,7 +41,7 @@ void NativeMenu::Append(const MenuEntry& entry)
     if (entry.Break || entry.RightJustify)
         menu_->addSeparator();
 
-    QAction* action = menu_->addAction(ToQString(entry.Caption));
+    QAction* action = menu_->addAction(entry.Separator ? QString() : ToQString(entry.Caption));
     action->setData(entry.Id);
     action->setSeparator(entry.Separator);
     if (entry.Submenu)

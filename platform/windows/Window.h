@@ -37,7 +37,7 @@ struct WindowParams {
     std::string Caption;
     WindowStyles Style;
     Rect Bounds;
-    Window* Parent = nullptr; // of a top-level window: its owner
+    Window* Parent = nullptr;
     std::optional<TColor> Background;
 };
 

@@ -39,8 +39,9 @@ Desktop::Desktop()
 
     // The start-up command runs once the window manager is ready for windows.
     const std::string ready = SystemTemporaryFolder() + "desktop" + std::to_string(server_.Id());
-    windowManager_.emplace(
-        Command{"sh", "-c", R"(exec openbox --sm-disable --startup "touch '$0'" 2>/dev/null)", ready});
+    windowManager_.emplace(Command{
+        "sh", "-c", R"(exec openbox --sm-disable --config-file "$1" --startup "touch '$0'" 2>/dev/null)",
+        ready, QB_SOURCE_DIR "tests/support/openbox.xml"});
     if (!WaitUntil([&] { return DeleteFile(ready); }))
         throw std::runtime_error("The window manager did not start");
 }

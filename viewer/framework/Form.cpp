@@ -66,8 +66,6 @@ void TForm::CreateParams(TCreateParams& params)
 
     TWinControl::CreateParams(params);
     params.Background = Color;
-    if (!Parent && Owner)
-        params.Parent = Owner->Handle();
 }
 
 void TForm::CreateWnd(const TCreateParams& params)
@@ -105,8 +103,11 @@ void TForm::UpdateMenuBar()
 
 void TForm::Show()
 {
-    if (!destroyed_)
-        TWinControl::Show();
+    if (destroyed_)
+        return;
+    HandleNeeded();
+    Frame()->SetOwner(Owner ? Owner->Handle() : GetParentHandle());
+    TWinControl::Show();
 }
 
 int TForm::ShowModal()

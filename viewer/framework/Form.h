@@ -43,10 +43,9 @@ public:
     int ModalResult = mrNone;
     /// Further items for the window's system menu; one of the form's own menus.
     TMenu* SystemMenu = nullptr;
-    // These two are read when the window is created.
-    /// A fixed frame with caption, system menu and minimise box.
+    /// A fixed frame with caption, system menu and minimise box. It is read when the window is created.
     bool DialogStyle = false;
-    /// The form in front of which a form without parent stays.
+    /// The form in front of which this one stays; without one, that from which it was opened.
     TForm* Owner = nullptr;
 
     TNotifyEvent OnCreate, OnDestroy;

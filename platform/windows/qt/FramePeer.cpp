@@ -33,8 +33,7 @@ constexpr int IdOf(SystemCommand command)
 FramePeer::FramePeer(const WindowParams& params) : FramePeer(params, new QWidget) {}
 
 FramePeer::FramePeer(const WindowParams& params, QWidget* widget)
-    : WindowPeer(params, widget, new QWidget(widget)),
-      OwnerWidget(params.Parent ? WidgetOf(*params.Parent).window() : nullptr)
+    : WindowPeer(params, widget, new QWidget(widget))
 {
     const auto openSystemMenu = [this] {
         Guarded([&] { ShowSystemMenu(FromQt(Widget().mapToGlobal(QPoint()))); });

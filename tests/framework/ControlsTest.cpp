@@ -1,0 +1,225 @@
+#include "platform/system/Resources.h"
+#include "platform/windows/SystemIcons.h"
+#include "platform/windows/qt/QtImages.h"
+#include "tests/framework/Fixture.h"
+#include "tests/gif/GifFile.h"
+#include "viewer/framework/CommandIds.h"
+
+#include <QBuffer>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace qb::viewer {
+namespace {
+
+using Controls = FrameworkTest;
+
+QImage PictureOf(const TWinControl& control)
+{
+    return WidgetOf(control).grab().toImage();
+}
+
+QToolButton& ButtonOf(const TToolBar& bar, int id)
+{
+    return test::Find<QToolButton>(WidgetOf(bar), ("ToolButton" + std::to_string(id)).c_str());
+}
+
+TEST(ButtonCodes, AreReadFromTheLeft)
+{
+    const std::pair<const char*, ToolButton> cases[] = {
+        {"=", {.Separator = true, .Enabled = false}},
+        {" ", {}},
+        {"", {}},
+        {"/ ", {.Enabled = false}},
+        {"/+!", {.Enabled = false, .Checkable = true, .Checked = true, .Grouped = true}},
+        {"^-Go", {.Label = "Go", .DropDown = true, .Checkable = true}},
+        {"!/=", {.Label = "!/="}},
+        {"+-", {.Label = "-", .Checkable = true, .Checked = true}},
+    };
+    for (const auto& [code, button] : cases)
+        EXPECT_EQ(ParseButtonCode(code), button) << code;
+}
+
+TEST_F(Controls, AToolbarTakesItsSizesFromItsStrip)
+{
+    QImage picture(352, 16, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    for (int image = 0; image < 22; ++image)
+        picture.setPixel(image * 16 + 8, 8, qRgb(image, 0, 0));
+    static QBuffer file;
+    picture.save(&file, "png");
+    static const Resource Strip[] = {
+        {ResourceType::Bitmap, "555", AsBytes({file.data().data(), static_cast<std::size_t>(file.size())})}};
+    ThisModule().Add(Strip);
+
+    auto& bar = form.InsertControl<TToolBar>();
+    bar.BitmapResource = 555;
+    EXPECT_EQ(bar.AddButtons({}, {}), -1);
+    EXPECT_EQ(bar.ImageCount(), 22);
+    EXPECT_EQ(bar.ButtonSize(), 20);
+    EXPECT_EQ(bar.GetHeight(), 22);
+
+    // Id 0 is the toolbar's own, and the separator has one too.
+    EXPECT_EQ(bar.AddButtons(std::array<std::string, 4>{" ", " ", "=", " "}, std::array{5, 20}), 1);
+    for (const auto& [id, image] : {std::pair{1, 5}, {2, 20}, {4, 7}}) {
+        const QImage shown = ButtonOf(bar, id).icon().pixmap(16).toImage();
+        EXPECT_EQ(shown.pixel(8, 8), qRgb(image, 0, 0));
+        EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    }
+    EXPECT_TRUE(ButtonOf(bar, bar.AddButtons(std::array<std::string, 1>{" "}, {})).icon().isNull());
+
+    auto& bare = form.InsertControl<TToolBar>();
+    bare.BitmapResource = 556;
+    bare.HandleNeeded();
+    EXPECT_EQ(bare.ImageCount(), 0);
+}
+
+TEST_F(Controls, ToolbarButtonsReportTheirIds)
+{
+    auto& bar = form.InsertControl<TToolBar>();
+    const int first = bar.AddButtons(std::array<std::string, 4>{" ", "/ ", "+!", "-!"}, std::array{0});
+    std::vector<int> pressed;
+    bar.OnButtonClick = [&](TWinControl&, int id) { pressed.push_back(id); };
+    ShowAndActivate(form);
+
+    for (const int place : {0, 1, 3})
+        ClickOn(bar, {place * (bar.ButtonSize() + 3) + 2, 10});
+    ASSERT_TRUE(WaitUntil([&] { return pressed.size() == 2; }));
+    EXPECT_THAT(pressed, ElementsAre(first, first + 3));
+    EXPECT_FALSE(ButtonOf(bar, first + 2).isChecked());
+
+    bar.CheckButton(first + 2, true);
+    EXPECT_FALSE(ButtonOf(bar, first + 3).isChecked());
+    EXPECT_EQ(pressed.size(), 2U);
+}
+
+TEST_F(Controls, TheTreeReportsItsSelectionAndNamesTheNodeUnderTheMouse)
+{
+    auto& tree = form.InsertControl<TTreeView>();
+    for (const char* text : {"One", "Two", "Three"})
+        tree.AddNode(text, 7).SetSelectedIndex(OpenFolderIconIndex);
+    std::vector<std::string> selected;
+    tree.OnSelChange = [&](TWinControl&, TreeItem item) { selected.push_back(tree.FindNode(item)->Text); };
+    ShowAndActivate(form);
+    const auto& native = static_cast<QTreeWidget&>(WidgetOf(tree));
+
+    ClickOn(tree, {30, native.visualItemRect(native.topLevelItem(1)).center().y()});
+    test::PressKeys({"Down"});
+    ASSERT_TRUE(WaitUntil([&] { return selected.size() == 2; }));
+    tree.GetNode(0).Select();
+    tree.GetNode(0).Select();
+    EXPECT_THAT(selected, ElementsAre("Two", "Three", "One"));
+    EXPECT_EQ(native.topLevelItem(0)->icon(0).cacheKey(), SystemIcon(OpenFolderIconIndex).cacheKey());
+    EXPECT_EQ(native.topLevelItem(1)->icon(0).cacheKey(), SystemIcon(7).cacheKey());
+
+    EXPECT_EQ(tree.GetHint(), "Two");
+    MoveMouseTo(tree, {30, 120});
+    EXPECT_EQ(tree.GetHint(), "");
+}
+
+TEST_F(Controls, TreeNodesLeaveThePoolAloneAndStaleItemsFindNoNode)
+{
+    auto& tree = form.InsertControl<TTreeView>();
+    const TreeItem stale = tree.AddNode("Old", 0).ItemHandle;
+    const auto firstCommand = tree.GetNode(0).Command;
+    tree.Clear();
+    for (int i = 0; i < 70'000; ++i)
+        tree.AddNode("New", 0);
+    const TTreeNode& child = tree.AddNode("Child", 0, tree.GetNode(9).ItemHandle);
+
+    EXPECT_EQ(tree.FindNode(stale), nullptr);
+    EXPECT_EQ(tree.FindNode(child.ItemHandle), &child);
+    EXPECT_EQ(static_cast<QTreeWidget&>(WidgetOf(tree)).topLevelItem(9)->childCount(), 1);
+    EXPECT_GT(firstCommand, 0xFFFFU);
+    EXPECT_GT(tree.GetNode(0).Command, firstCommand);
+    EXPECT_EQ(AllocCommandId(), 0);
+}
+
+TEST_F(Controls, BarsKeepTheirTextAndCountFar)
+{
+    auto& status = form.InsertControl<TStatusBar>();
+    auto& progress = form.InsertControl<TProgressBar>();
+    status.SetText("<i>Done</i>");
+    progress.SetMax(100'000);
+    form.Show();
+
+    status.SetText("");
+    EXPECT_EQ(static_cast<QStatusBar&>(WidgetOf(status)).currentMessage(), "<i>Done</i>");
+    const auto& native = static_cast<QProgressBar&>(WidgetOf(progress));
+    progress.StepBy(70'000);
+    EXPECT_EQ(native.value(), 70'000);
+    progress.StepBy(INT_MAX);
+    EXPECT_EQ(native.value(), 100'000);
+}
+
+TEST_F(Controls, AGradientEndsOneStepShortOfItsSecondColour)
+{
+    auto& panel = form.InsertControl<TGraPanel>();
+    panel.SetBounds(0, 0, 100, 10);
+    form.Show();
+    EXPECT_EQ(PictureOf(panel).pixel(0, 9), qRgb(0, 0, 255));
+    EXPECT_EQ(PictureOf(panel).pixel(99, 0), qRgb(126, 126, 130));
+
+    panel.GradientStyle = TGradientStyle::Vertical;
+    panel.SetColor1(0);
+    EXPECT_EQ(PictureOf(panel).pixel(99, 5), qRgb(64, 64, 64));
+}
+
+TEST_F(Controls, ACaptionFitsTheSizeThatItsControlReports)
+{
+    auto& label = form.InsertControl<TLabel>();
+    label.SetCaption("Several words & a break\r\nthat wrap, jaggedly");
+    label.SetBounds(0, 0, 90, 200);
+    auto& box = form.InsertControl<TCheckBox>();
+    box.SetCaption("A rather long caption & more");
+    box.SetBoundsRect(Rect::At({200, 0}, box.SizeForCaption()));
+    form.Show();
+
+    const int needed = label.SizeForCaption(90).Height;
+    const QImage picture = PictureOf(label);
+    const auto isBlank = [&](int top, int height) {
+        return picture.copy(0, top, 90, height) == picture.copy(0, 200 - height, 90, height);
+    };
+    EXPECT_TRUE(isBlank(needed, 50));
+    EXPECT_FALSE(isBlank(needed - 10, 10));
+    EXPECT_THAT(test::ClippedControls(WidgetOf(form)), ElementsAre());
+}
+
+TEST_F(Controls, AGifPlaysAtItsOwnSizeAndAnEmptyOneHides)
+{
+    // The second frame covers only the right one of two pixels.
+    const Bytes file = gif::GifFile(2, 1)
+                           .Image({0, 0, 2, 1}, gif::Spelled("00"))
+                           .Image({1, 0, 1, 1}, gif::Spelled("1"))
+                           .Trailer();
+    auto& empty = form.InsertControl<TGIFImg>();
+    empty.SetLeft(100);
+    auto& picture = form.InsertControl<TGIFImg>();
+    picture.LoadFromStream(file);
+    const auto rightPixel = [&] { return qBlue(PictureOf(picture).pixel(1, 0)); };
+    form.Show();
+    EXPECT_EQ(picture.BoundsRect().Extent(), (Size{40, 25}));
+    EXPECT_EQ(rightPixel(), '0');
+
+    picture.SetAnimate(true);
+    ASSERT_TRUE(WaitUntil([&] { return rightPixel() == '1'; }));
+    EXPECT_EQ(picture.BoundsRect().Extent(), (Size{2, 1}));
+    EXPECT_TRUE(WaitUntil([&] { return rightPixel() == '0'; }));
+    EXPECT_TRUE(WaitUntil([&] { return !empty.Handle()->IsVisible(); }));
+}
+
+TEST_F(Controls, TheFolderDialogForgetsAFolderThatDoesNotExist)
+{
+    test::ModalUser user;
+    user.ThenCancel().ThenChoose(QB_SOURCE_DIR "viewer");
+    std::string folder = "/no/such/folder";
+    EXPECT_FALSE(BrowseForFolder("Choose", folder));
+    EXPECT_EQ(folder, "");
+    EXPECT_TRUE(BrowseForFolder("Choose", folder));
+    EXPECT_EQ(folder, QB_SOURCE_DIR "viewer");
+}
+
+} // namespace
+} // namespace qb::viewer
