@@ -19,7 +19,6 @@ enum class HResult : std::uint32_t {
     Fail = 0x80004005,
     MemberNotFound = 0x80020003,
     ClassNotRegistered = 0x80040154,
-    NoToolSpace = 0x800401A1,
     UseDefaultProtocolHandler = 0x800C0011,
 };
 
@@ -52,6 +51,16 @@ public:
     Interface* QueryInterface()
     {
         return dynamic_cast<Interface*>(this);
+    }
+
+    /// The same for an interface that the object must have.
+    template <typename Interface>
+    Interface& As()
+    {
+        auto* const found = QueryInterface<Interface>();
+        if (!found)
+            throw EOleError(HResult::NoInterface);
+        return *found;
     }
 };
 

@@ -18,8 +18,11 @@ int main(int argc, char** argv)
     const TempHome home;
     const Desktop desktop;
     WhileWaiting = [] {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
+        if (!QCoreApplication::instance())
+            return;
+        // Inside a handler, Qt overlooks the events posted behind it until a further one is posted.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     };
     const qb::ScopeExit endQt(EndQtApplication);
     return RUN_ALL_TESTS();

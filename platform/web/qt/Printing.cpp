@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWebEngineView>
 
 namespace qb {
@@ -67,7 +68,7 @@ void PaintPreview(QWebEngineView& view)
     QObject::connect(&view, &QWebEngineView::printFinished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
     QObject::connect(&view, &QWebEngineView::renderProcessTerminated, &wait, &QEventLoop::quit);
     QObject::connect(&view, &QObject::destroyed, &wait, &QEventLoop::quit);
-    PaintOnPrinter(view);
+    QTimer::singleShot(0, &view, [&view] { PaintOnPrinter(view); });
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -75,8 +76,10 @@ void PaintPreview(QWebEngineView& view)
 
 void ShowPageSetup(QWebEngineView& view)
 {
+    // This dialog applies its settings only at the end of its own loop, which it must outlive: so it has no
+    // owner that could take it away.
     if (!printing)
-        ShowModal(new QPageSetupDialog(&Printer(), &view));
+        QTimer::singleShot(0, &view, [] { QPageSetupDialog(&Printer()).exec(); });
 }
 
 void ShowPrintPreview(QWebEngineView& view)
