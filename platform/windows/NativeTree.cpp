@@ -56,18 +56,29 @@ public:
         setRootIsDecorated(false);
         setUniformRowHeights(true);
         setIconSize({16, 16});
-        // A long text is reached by scrolling sideways.
         header()->setStretchLastSection(false);
-        header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header()->setResizeContentsPrecision(0);
     }
 
     using QTreeWidget::viewportEvent;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override
+    void reset() override
     {
-        header()->setMinimumSectionSize(viewport()->width());
-        QTreeWidget::resizeEvent(event);
+        widestSeen_ = 0;
+        QTreeWidget::reset();
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        FitColumn();
+        QTreeWidget::updateGeometries();
+    }
+
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTreeWidget::scrollContentsBy(dx, dy);
+        FitColumn();
     }
 
     // A right click asks for the context menu and leaves the selection alone.
@@ -79,6 +90,18 @@ protected:
             return QItemSelectionModel::NoUpdate;
         return QTreeWidget::selectionCommand(index, event);
     }
+
+private:
+    /// A long text is reached by scrolling sideways. Only rows in view are measured: all would slow the
+    /// start.
+    void FitColumn()
+    {
+        if (isVisible())
+            widestSeen_ = std::max(widestSeen_, sizeHintForColumn(0));
+        setColumnWidth(0, std::max(widestSeen_, viewport()->width()));
+    }
+
+    int widestSeen_ = 0;
 };
 
 class TreePeer : public WindowPeer {

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -117,6 +118,21 @@ TEST_F(Controls, TheTreeReportsItsSelectionAndNamesTheNodeUnderTheMouse)
     EXPECT_EQ(tree.GetHint(), "Two");
     MoveMouseTo(tree, {30, 120});
     EXPECT_EQ(tree.GetHint(), "");
+}
+
+TEST_F(Controls, ALongNodeTextCanBeScrolledTo)
+{
+    auto& tree = form.InsertControl<TTreeView>();
+    for (int i = 0; i < 2000; ++i)
+        tree.AddNode("Short", 0);
+    TTreeNode& last = tree.AddNode(std::string(80, 'W'), 0);
+    ShowAndActivate(form);
+    const QScrollBar* sideways = static_cast<QTreeWidget&>(WidgetOf(tree)).horizontalScrollBar();
+
+    last.Select();
+    EXPECT_TRUE(WaitUntil([&] { return sideways->maximum() > 500; }));
+    tree.Clear();
+    EXPECT_TRUE(WaitUntil([&] { return sideways->maximum() == 0; }));
 }
 
 TEST_F(Controls, TreeNodesLeaveThePoolAloneAndStaleItemsFindNoNode)
