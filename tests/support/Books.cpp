@@ -43,6 +43,15 @@ std::string WritePackage(const std::string& path, const std::vector<Page>& pages
     return WriteText(path, AsText(MakePackage(pages, options)));
 }
 
+std::string WriteExecutable(const std::string& path, ByteSpan package)
+{
+    FileReplacement book(path, FileKind::Program);
+    book.Write(FileReader(ViewerProgram));
+    book.Write(package);
+    book.Commit();
+    return path;
+}
+
 std::string Html(std::string_view title, std::string_view body)
 {
     return "<!DOCTYPE html><html><head><title>" + std::string(title) + "</title></head><body>" +

@@ -38,6 +38,10 @@ Bytes MakePackage(const std::vector<Page>& pages, FixedOptions options = {});
 std::string WritePackage(const std::string& path, const std::vector<Page>& pages,
                          const FixedOptions& options = {});
 
+inline const std::string ViewerProgram = QB_BIN_DIR "quillbinder-viewer";
+/// The built viewer with a package appended; returns the path.
+std::string WriteExecutable(const std::string& path, ByteSpan package);
+
 /// A page with a title and a body.
 std::string Html(std::string_view title, std::string_view body = {});
 

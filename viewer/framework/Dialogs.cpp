@@ -1,5 +1,6 @@
 #include "viewer/framework/Dialogs.h"
 
+#include "common/text/Consts.h"
 #include "platform/system/Folder.h"
 #include "viewer/framework/Application.h"
 
@@ -17,7 +18,7 @@ Window* OwnerWindow(const TWinControl* owner)
 
 BoxAnswer AppMessageBox(const TWinControl* owner, std::string text, BoxIcon icon, BoxButtons buttons)
 {
-    return MessageBox({std::string(ViewerTitle), std::move(text), icon, buttons}, OwnerWindow(owner));
+    return MessageBox({ViewerTitle, std::move(text), icon, buttons}, OwnerWindow(owner));
 }
 
 BoxAnswer ShowAppMessage(std::string text, BoxIcon icon, BoxButtons buttons)

@@ -7,8 +7,6 @@ namespace qb::viewer {
 
 class TWinControl;
 
-constexpr std::string_view ViewerTitle = "Quillbinder V1.5 Viewer";
-
 /// Without an owner the box belongs to the main form.
 BoxAnswer AppMessageBox(const TWinControl* owner, std::string text, BoxIcon icon,
                         BoxButtons buttons = BoxButtons::Ok);

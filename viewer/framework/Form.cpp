@@ -11,8 +11,6 @@
 namespace qb::viewer {
 namespace {
 
-constexpr int ProgramIconResource = 100;
-
 /// Only the children themselves: a system menu has no submenus.
 void AppendMenuItems(const TMenuItem& item, NativeMenu& menu)
 {

@@ -10,6 +10,8 @@ class NativeMenu;
 
 namespace qb::viewer {
 
+constexpr int ProgramIconResource = 100;
+
 constexpr WindowStyles OverlappedWindowStyle{WindowStyle::Caption, WindowStyle::SystemMenu,
                                              WindowStyle::SizingFrame, WindowStyle::MinimizeBox,
                                              WindowStyle::MaximizeBox};

@@ -1,0 +1,234 @@
+// What a reader does with a running executable book.
+#include "common/package/Bookmarks.h"
+#include "platform/system/Folder.h"
+#include "tests/support/Wait.h"
+#include "tests/viewer/RunningBook.h"
+
+#include <gmock/gmock.h>
+
+namespace qb::test {
+namespace {
+
+constexpr const char* Prompt = "Password Requirement!";
+
+/// Opens the Bookmark submenu, which has no access key of its own, and presses a key in it.
+Command BookmarkMenu(const std::string& key)
+{
+    return {"alt+e", "Up", "Right", key};
+}
+
+/// A point in the middle of a toolbar button.
+int ButtonX(int button)
+{
+    return 20 + 39 * button;
+}
+constexpr int ButtonY = 42;
+
+class Reading : public testing::Test {
+protected:
+    std::string Book(const std::vector<Page>& pages, const FixedOptions& options = {})
+    {
+        return WriteExecutable(folder / ("book" + std::to_string(++books_) + ".exe"),
+                               MakePackage(pages, options));
+    }
+
+    static void TypePassword(const std::string& password, bool remember = false)
+    {
+        ASSERT_TRUE(Press(Prompt, {"ctrl+a"}));
+        TypeText(password);
+        const ScreenArea prompt = AreaOf(FindWindow(Prompt));
+        if (remember) {
+            ClickAt(prompt.X + 18, prompt.Y + 82);
+            ClickAt(prompt.X + 160, prompt.Y + 120);
+        } else {
+            PressKeys({"Return"});
+        }
+    }
+
+    TempFolder folder;
+
+private:
+    int books_ = 0;
+};
+
+TEST_F(Reading, MovesBetweenPagesByMenuToolbarAndContextMenu)
+{
+    RunningBook book(Book({
+        {"a.htm", Html("A", "<a href='sub/b.htm#far' autofocus>next</a>")},
+        {"sub/b.htm",
+         ReportingPage("`B ${location.hash} ${loads}`",
+                       "<script>var loads = ++sessionStorage.loads || (sessionStorage.loads = 1)</script>")},
+    }));
+    ASSERT_TRUE(book.Shows("A"));
+    book.Keys({"Return"});
+    // Loaded once, and with its fragment, although the tree has followed it.
+    ASSERT_TRUE(book.Shows("B #far 1"));
+
+    book.Keys({"alt+f", "r"});
+    ASSERT_TRUE(book.Shows("B #far 2"));
+    book.Click(ButtonX(0), ButtonY);
+    ASSERT_TRUE(book.Shows("A"));
+    book.Keys({"alt+f", "f"});
+    ASSERT_TRUE(book.Shows("B #far 3"));
+    book.Click(ButtonX(3), ButtonY);
+    ASSERT_TRUE(book.Shows("A"));
+
+    book.Click(ButtonX(10), ButtonY);
+    EXPECT_EQ(book.Wait(), 0);
+}
+
+TEST_F(Reading, TheOtherCommandsHaveTheirEffect)
+{
+    RunningBook book(Book(
+        {{"a.htm", ReportingPage("`${getSelection()}`.trim() + ` ${devicePixelRatio} ${innerWidth > 500}`",
+                                 "words")}}));
+    ASSERT_TRUE(book.Shows("1 true"));
+
+    book.Keys({"alt+e", "a"});
+    ASSERT_TRUE(book.Shows("words 1 true"));
+    EXPECT_TRUE(WaitUntil([&] {
+        book.Keys({"alt+e", "c"});
+        return ClipboardText().starts_with("words");
+    }));
+
+    book.Click(ButtonX(4), ButtonY);
+    PressKeys({"g"});
+    ASSERT_TRUE(book.Shows("words 1.5 false"));
+    book.Keys({"alt+e", "l"});
+    ASSERT_TRUE(book.Shows("words 1.5 true"));
+
+    const std::pair<Command, const char*> dialogs[] = {
+        {{"alt+e", "f"}, "Find"},
+        {{"alt+f", "s"}, "Page Setup"},
+        {{"alt+f", "p"}, "Print"},
+        {{"alt+t", "p"}, "Properties"},
+        {{"alt+t", "o"}, "Internet Options"},
+        {{"alt+f", "v"}, "Print Preview"},
+    };
+    for (const auto& [keys, caption] : dialogs) {
+        book.Keys(keys);
+        ASSERT_TRUE(WaitForWindow(caption)) << caption;
+        EXPECT_TRUE(
+            WaitUntil([&, caption = caption] { return Press(caption, {"Escape"}) && !FindWindow(caption); }));
+    }
+    book.Keys({"alt+t", "h", "alt+t", "c"});
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, AHiddenMenuBarComesBackThroughTheSystemMenu)
+{
+    RunningBook book(Book({{"a.htm", Html("A")}}, FixedOptions().Set(BookFlag::ShowMenu, false)));
+    ASSERT_TRUE(book.Shows("A"));
+    book.Keys({"alt+space", "Up", "Return"});
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, AsksForTheBooksAndThePagesPasswords)
+{
+    const std::string longPassword(200, 'k');
+    const std::string path = Book({{"a.htm", Html("A", "<a href=b.htm autofocus>b</a>")},
+                                   {"b.htm", Html("B", "<a href=c.htm autofocus>c</a>"), "", "page"},
+                                   {"c.htm", Html("C", "<a href=d.htm autofocus>d</a>"), "", "page"},
+                                   {"d.htm", Html("D"), "", "other"}},
+                                  FixedOptions().Protect(longPassword));
+    {
+        RunningBook refused(path);
+        ASSERT_TRUE(Press(Prompt, {"alt+F4"}));
+        ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
+        EXPECT_EQ(refused.Wait(), 0);
+    }
+
+    RunningBook book(path);
+    TypePassword("wrong");
+    ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
+    TypePassword(' ' + longPassword);
+    ASSERT_TRUE(book.Shows("A"));
+
+    book.Keys({"Return"});
+    TypePassword("page", true);
+    ASSERT_TRUE(book.Shows("B"));
+    book.Keys({"Return"});
+    ASSERT_TRUE(book.Shows("C"));
+    book.Keys({"Return"});
+    ASSERT_TRUE(Press(Prompt, {"alt+F4"}));
+    ASSERT_TRUE(book.Shows("")); // the apology has no title
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, BookmarksSurviveARestartBesideAnotherBooks)
+{
+    const std::string path = Book({
+        {"a.htm", Html("A", "<a href='b.htm#far' autofocus>b</a>")},
+        {"b.htm", ReportingPage("`B ${scrollY}`",
+                                "<div id=far style='position:absolute; top:480px; height:5000px'>x</div>")},
+    });
+    RunningBook other(Book({{"other.htm", Html("Other")}}));
+    ASSERT_TRUE(other.Shows("Other"));
+    other.Keys(BookmarkMenu("a"));
+    {
+        RunningBook book(path);
+        ASSERT_TRUE(book.Shows("A"));
+        book.Keys({"Return"});
+        ASSERT_TRUE(book.Shows("B 480"));
+        book.Keys(BookmarkMenu("a"));
+        EXPECT_EQ(book.Exit(), 0);
+    }
+    EXPECT_EQ(other.Exit(), 0);
+    EXPECT_THAT(ReadText(BookmarkFile().FileName()),
+                testing::AllOf(testing::HasSubstr("0=2;1;480;"), testing::HasSubstr("0=1;0;0;")));
+
+    RunningBook book(path);
+    ASSERT_TRUE(book.Shows("A"));
+    book.Keys(BookmarkMenu("0"));
+    ASSERT_TRUE(book.Shows("B 480"));
+
+    // A folder in the file's place cannot be written even by root.
+    DeleteFile(BookmarkFile().FileName());
+    CreateFolders(BookmarkFile().FileName());
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, ScrollsByItselfAtTheChosenPace)
+{
+    RunningBook book(
+        Book({{"a.htm", ReportingPage("`at ${scrollY}`",
+                                      "<style>body { margin: 0; height: calc(100vh + 750px) }</style>")}}));
+    ASSERT_TRUE(book.Shows("at 0"));
+
+    book.Keys({"alt+s", "o"});
+    ASSERT_TRUE(Press("Auto-scroll window", {"ctrl+a", "0", "Return"}));
+    ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
+    ASSERT_TRUE(Press("Auto-scroll window", {"ctrl+a", "x", "1", "Tab", "ctrl+a", "3", "0", "0", "Return"}));
+    ASSERT_TRUE(WaitUntilGone("Auto-scroll window"));
+
+    book.Keys({"alt+s", "s"});
+    ASSERT_TRUE(book.Shows("at 600"));
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, ExportsEveryFileAsItWas)
+{
+    const FileTree files = {{"a.htm", Html("A")},
+                            {"empty.txt", ""},
+                            {"deep/er/é.bin", std::string("\0\xFF", 2)},
+                            {"long.css", std::string(200'000, 'x')}};
+    std::vector<Page> pages;
+    for (const auto& [name, content] : files)
+        pages.push_back({name, content});
+    pages.push_back({"../outside.txt", "no"});
+
+    RunningBook book(Book(pages));
+    ASSERT_TRUE(book.Shows("A"));
+    CreateFolders(folder / "out/in");
+    book.Keys({"alt+f", "e"});
+    ASSERT_TRUE(Press("Please select output folder.", {}));
+    TypeText(folder / "out/in\n");
+    ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
+
+    EXPECT_EQ(ReadTree(folder / "out/in"), files);
+    EXPECT_EQ(ReadTree(folder / "out").size(), files.size());
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+} // namespace
+} // namespace qb::test

@@ -1,0 +1,70 @@
+// An executable book as a process of its own, used with real keys and clicks.
+#pragma once
+
+#include "common/text/Consts.h"
+#include "tests/support/Books.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace qb::test {
+
+/// The caption of the viewer while it shows a page of this title.
+inline std::string CaptionFor(const std::string& title)
+{
+    return CaptionForPage(ViewerTitle, title);
+}
+
+/// A page that keeps its title at the value of a script's expression, so that a test outside can see it.
+inline std::string ReportingPage(const std::string& expression, const std::string& body = {})
+{
+    return Html("", body + "<script>setInterval(() => document.title = " + expression + ", 20)</script>");
+}
+
+/// Waits for a window, and gives it keys.
+[[nodiscard]] inline testing::AssertionResult Press(const std::string& caption, const Command& keys)
+{
+    const WindowId window = WaitForWindow(caption);
+    if (!window)
+        return testing::AssertionFailure() << "no window \"" << caption << '"';
+    Activate(window);
+    PressKeys(keys);
+    return testing::AssertionSuccess();
+}
+
+class RunningBook : public Process {
+public:
+    explicit RunningBook(const std::string& path) : Process({path}, "/") {}
+
+    [[nodiscard]] bool Shows(const std::string& title)
+    {
+        Window = WaitForWindow(CaptionFor(title));
+        return Window != 0;
+    }
+
+    void Keys(const Command& keys) const
+    {
+        Activate(Window);
+        PressKeys(keys);
+    }
+
+    /// At a point of the window; a negative `x` counts from its right edge.
+    void Click(int x, int y, int button = 1) const
+    {
+        Activate(Window);
+        const ScreenArea area = AreaOf(Window);
+        ClickAt(area.X + (x < 0 ? area.Width + x : x), area.Y + y, button);
+    }
+
+    /// By the File menu; returns the exit code.
+    std::optional<int> Exit()
+    {
+        Keys({"alt+f", "x"});
+        return Wait();
+    }
+
+    WindowId Window = 0;
+};
+
+} // namespace qb::test

@@ -1,0 +1,112 @@
+// Serving the book's pages, following the browser, and the content tree.
+#include "common/text/Consts.h"
+#include "platform/system/ScopeExit.h"
+#include "platform/windows/SystemIcons.h"
+#include "viewer/Commands.h"
+#include "viewer/ViewForm.h"
+
+namespace qb::viewer {
+
+IndexOfName TfrmView::Entries() const
+{
+    return [this](const std::string& name) { return decoder_.IndexOf(name); };
+}
+
+Bytes TfrmView::GetPageStream(const std::string& path)
+{
+    return decoder_.GetPage(EntryOfPath(path, Entries())).value_or(Bytes{});
+}
+
+void TfrmView::GoHome()
+{
+    NavigateTo(AddressOfEntry(decoder_.HomePage()));
+}
+
+void TfrmView::NavigateTo(const std::string& url)
+{
+    try {
+        browser_->Navigate(url);
+    } catch (const std::exception&) {
+        RunInBrowser(&TMyWebBrowser::NavigateBlank);
+    }
+}
+
+void TfrmView::FillContentTree(bool htmlMode)
+{
+    if (!contentTree_)
+        return;
+
+    contentTree_->Clear();
+    FindMenuItemById(pmHtmlFiles)->SetChecked(htmlMode);
+    FindMenuItemById(pmAllFiles)->SetChecked(!htmlMode);
+    allFilesMode_ = !htmlMode;
+
+    const std::vector<std::string>& names = switches_.Lists.Names(allFilesMode_);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        TTreeNode& node =
+            contentTree_->AddNode(switches_.Lists.Caption(allFilesMode_, i), SystemIconIndex(names[i]));
+        node.SetSelectedIndex(OpenFolderIconIndex);
+        node.DataText = names[i];
+    }
+}
+
+void TfrmView::SelectTreeNodeFor(const std::string& url)
+{
+    const TLZItem* entry = decoder_.Items().GetItem(EntryOfAddress(url, Entries()));
+    const int index = entry && contentTree_ ? switches_.Lists.IndexOf(allFilesMode_, entry->Name) : -1;
+    if (index < 0)
+        return;
+
+    treeFollowsPage_ = true;
+    const ScopeExit done([this] { treeFollowsPage_ = false; });
+    contentTree_->GetNode(index).Select();
+}
+
+void TfrmView::OnTreeChange(TreeItem item)
+{
+    // A second load of the page just shown would lose its fragment and a bookmark's scroll position.
+    if (treeFollowsPage_)
+        return;
+    if (const TTreeNode* node = contentTree_->FindNode(item))
+        NavigateTo(AddressOfEntry(node->DataText));
+}
+
+void TfrmView::OnStatusText(const std::string& text)
+{
+    if (statusBar_ && !IsDestroyed())
+        statusBar_->SetText(text);
+}
+
+void TfrmView::OnTitleChange(const std::string& text)
+{
+    if (!IsDestroyed())
+        SetCaption(CaptionForPage(ViewerTitle, text));
+}
+
+void TfrmView::OnNavigateComplete(WebFrame frame)
+{
+    if (!topFrameDispatch_)
+        topFrameDispatch_ = frame;
+}
+
+void TfrmView::OnDocumentComplete(WebFrame frame, const std::string& url)
+{
+    if (frame != topFrameDispatch_)
+        return;
+
+    topFrameDispatch_.reset();
+    SelectTreeNodeFor(url);
+    const auto top = std::exchange(pendingScroll_, std::nullopt);
+    if (const auto document = browser_->Document(); document && top && *top != -1)
+        document->SetScrollTop(*top);
+}
+
+void TfrmView::OnAppMessage(const Message& msg, bool& handled) const
+{
+    // A page's script must not close the browser under the window.
+    const Window* browser = browser_->Handle();
+    if (msg.Msg == MessageId::Close && browser && browser->Contains(msg.Target))
+        handled = true;
+}
+
+} // namespace qb::viewer
