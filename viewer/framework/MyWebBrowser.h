@@ -1,5 +1,5 @@
-// The viewer's browser control (target qb_framework_web): the web control with the viewer's commands, its way of
-// navigating and its choice of context menu.
+// The viewer's browser control (target qb_framework_web): the web control with the viewer's commands, its way
+// of navigating and its choice of context menu.
 #pragma once
 
 #include "common/protocol/BrowserCommands.h"

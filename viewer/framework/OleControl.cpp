@@ -17,8 +17,11 @@ HResult TEventDispatch::Invoke(DispId id, InvokeKind /*kind*/, Arguments argumen
 }
 
 TOleControl::TOleControl(TWinControl* parent, const TControlData& controlData)
-    : TWinControl(parent), controlData_(controlData), instance_(CreateInstance(controlData.ClassId)),
-      oleObject_(instance_->As<IOleObject>()), miscStatus_(oleObject_.GetMiscStatus())
+    : TWinControl(parent),
+      controlData_(controlData),
+      instance_(CreateInstance(controlData.ClassId)),
+      oleObject_(instance_->As<IOleObject>()),
+      miscStatus_(oleObject_.GetMiscStatus())
 {
     using enum TControlData::EarlySite;
     if (controlData_.Site == Forced || (controlData_.Site == IfItAsks && miscStatus_.SetClientSiteFirst))

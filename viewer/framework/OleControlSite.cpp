@@ -52,7 +52,8 @@ HResult TOleControl::OnInPlaceActivate()
 
 HResult TOleControl::GetWindowContext(WindowContext& context)
 {
-    context = {.Frame = this, .FrameWindow = GetFormParentHandle(), .Position = BoundsRect(), .Clip = NoClipping};
+    context = {
+        .Frame = this, .FrameWindow = GetFormParentHandle(), .Position = BoundsRect(), .Clip = NoClipping};
     return HResult::Ok;
 }
 

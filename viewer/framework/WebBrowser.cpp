@@ -21,9 +21,11 @@ void Call(const TWebBrowser::Event<Parameters...>& event, TWinControl& sender, A
 {
     if (arguments.size() != sizeof...(Parameters))
         return;
-    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+    [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
         Fire(event, sender, Unpack<Parameters>(arguments[Index])...);
-    }(std::index_sequence_for<Parameters...>());
+    }
+    (std::index_sequence_for<Parameters...>());
 }
 
 template <auto Field>

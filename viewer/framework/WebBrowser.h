@@ -17,7 +17,10 @@ public:
     void Refresh() { ControlInterface().Refresh(); }
     void Stop() { ControlInterface().Stop(); }
     CommandStatus QueryStatusWB(OleCommand command) { return ControlInterface().QueryStatusWB(command); }
-    void ExecWB(OleCommand command, std::optional<int> input = {}) { ControlInterface().ExecWB(command, input); }
+    void ExecWB(OleCommand command, std::optional<int> input = {})
+    {
+        ControlInterface().ExecWB(command, input);
+    }
 
     bool Busy() { return ControlInterface().Busy(); }
     /// Null until a page is shown.

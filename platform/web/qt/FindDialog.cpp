@@ -24,13 +24,13 @@ public:
         AddButton("&Find Next", {})->setDefault(true);
 
         connect(view.page(), &QWebEnginePage::findTextFinished, this, &FindDialog::ShowOutcome);
-        // Looking for nothing takes the marks off the page.
-        connect(this, &QDialog::finished, this, [this] { view_.findText({}); });
+        connect(this, &QDialog::finished, this, &FindDialog::EndSearch);
+        // The engine keeps the options of a search for as long as its text stays the same.
+        connect(matchCase_, &QCheckBox::toggled, this, &FindDialog::EndSearch);
     }
 
     void Present()
     {
-        outcome_->clear();
         text_->selectAll();
         text_->setFocus();
         show();
@@ -50,6 +50,12 @@ private:
                            flags.setFlag(QWebEnginePage::FindCaseSensitively, matchCase_->isChecked()));
         });
         return button;
+    }
+
+    void EndSearch()
+    {
+        view_.findText({});
+        outcome_->clear();
     }
 
     void ShowOutcome(const QWebEngineFindTextResult& result)

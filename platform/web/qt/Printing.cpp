@@ -25,7 +25,9 @@ QPrinter& Printer()
 {
     static QPrinter* const printer = [] {
         auto* const made = new QPrinter;
-        made->setResolution(200); // the engine paints each sheet as a picture of this fineness
+        // The engine paints each sheet as one picture of this fineness, its margins included.
+        made->setResolution(200);
+        made->setFullPage(true);
         made->setPageMargins({15, 15, 15, 15}, QPageLayout::Millimeter);
         return made;
     }();
