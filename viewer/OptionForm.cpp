@@ -7,7 +7,7 @@
 namespace qb::viewer {
 namespace {
 
-/// 0 for anything but a positive number; other text than digits can still be pasted.
+/// 0 for anything but a positive number.
 int NumberIn(const TEdit& edit)
 {
     return std::max(0, ParseInteger(edit.GetText()).value_or(0));

@@ -23,6 +23,8 @@ TfrmView::TfrmView(TWinControl* parent) : TForm(parent)
     BuildBars(extra.Gif);
     OnMenuCommand = [this](TWinControl&, int id) { DoCommand(id); };
     ConnectBrowser();
+    // Late, because its timer needs the form's window, which takes the style that it finds.
+    scroller_.emplace(*this);
 
     Protocol->Register();
     Protocol->OnGetData = [this](const std::string& path) { return GetPageStream(path); };

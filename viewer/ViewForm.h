@@ -48,7 +48,7 @@ private:
     void ToggleContentPanel(int id);
     void ToggleMainMenu(TMenuItem& item);
     void ToggleAutoScroll();
-    void StopAutoScroll() { scroller_.Stop(); }
+    void StopAutoScroll() { scroller_->Stop(); }
     void PopupUnderToolButton(int button, TPopupMenu& popup);
     void ContentContextMenu(int x, int y);
     void ExportFiles();
@@ -93,7 +93,7 @@ private:
     TPopupMenu* contextPopup_ = nullptr;
     TPopupMenu* contentPopup_ = nullptr;
 
-    TScrollWnd scroller_{*this};
+    std::optional<TScrollWnd> scroller_;
     BookmarkSlots bookmarks_{BookmarkSlots::Keeper::Viewer};
     std::string bookKey_;
     /// Where the next complete page is to be scrolled, after a jump to a bookmark.

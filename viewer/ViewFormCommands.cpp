@@ -96,16 +96,16 @@ void TfrmView::ContentContextMenu(int x, int y)
 
 void TfrmView::ToggleAutoScroll()
 {
-    if (scroller_.Running())
-        scroller_.Stop();
+    if (scroller_->Running())
+        scroller_->Stop();
     else
-        scroller_.Start(browser_->Document(), frmOption->Interval(), frmOption->Step());
+        scroller_->Start(browser_->Document(), frmOption->Interval(), frmOption->Step());
 }
 
 void TfrmView::ApplyScrollOptions()
 {
-    scroller_.Step = frmOption->Step();
-    scroller_.SetInterval(frmOption->Interval());
+    scroller_->Step = frmOption->Step();
+    scroller_->SetInterval(frmOption->Interval());
 }
 
 void TfrmView::ExportFiles()

@@ -51,7 +51,7 @@ private:
     int books_ = 0;
 };
 
-TEST_F(Reading, MovesBetweenPagesByMenuToolbarAndContextMenu)
+TEST_F(Reading, MovesBetweenPagesByLinkMenuAndToolbar)
 {
     RunningBook book(Book({
         {"a.htm", Html("A", "<a href='sub/b.htm#far' autofocus>next</a>")},
@@ -196,9 +196,10 @@ TEST_F(Reading, ScrollsByItselfAtTheChosenPace)
     ASSERT_TRUE(book.Shows("at 0"));
 
     book.Keys({"alt+s", "o"});
-    ASSERT_TRUE(Press("Auto-scroll window", {"ctrl+a", "0", "Return"}));
+    ASSERT_TRUE(Press("Auto-scroll window", {"End", "shift+Home", "0", "Return"}));
     ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
-    ASSERT_TRUE(Press("Auto-scroll window", {"ctrl+a", "x", "1", "Tab", "ctrl+a", "3", "0", "0", "Return"}));
+    ASSERT_TRUE(Press("Auto-scroll window",
+                      {"End", "shift+Home", "x", "1", "Tab", "End", "shift+Home", "3", "0", "0", "Return"}));
     ASSERT_TRUE(WaitUntilGone("Auto-scroll window"));
 
     book.Keys({"alt+s", "s"});
@@ -222,7 +223,8 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
     CreateFolders(folder / "out/in");
     book.Keys({"alt+f", "e"});
     ASSERT_TRUE(Press("Please select output folder.", {}));
-    TypeText(folder / "out/in\n");
+    TypeText(folder / "out/in");
+    PressKeys({"Return"});
     ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
 
     EXPECT_EQ(ReadTree(folder / "out/in"), files);
