@@ -94,7 +94,7 @@ std::vector<ComponentText> NumberedTexts(QObject& component)
         return {};
 
     std::vector<ComponentText> texts;
-    if (IsA<QTreeView>(component)) {
+    if (const auto* list = qobject_cast<const QTreeView*>(view); list && !list->isHeaderHidden()) {
         for (int i = 0; i < model->columnCount(); ++i)
             texts.push_back({"Caption", model->headerData(i, Qt::Horizontal).toString(),
                              [=](const QString& text) { model->setHeaderData(i, Qt::Horizontal, text); }});

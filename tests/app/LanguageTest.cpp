@@ -36,6 +36,7 @@ public:
         Add<QListWidget>(this, "lstOption")->addItems({"Input", "Output"});
         Add<QListWidget>(this, "lstOther")->addItem("Other");
         Add<QTreeWidget>(this, "lsvFile")->setHeaderLabels({"File", ""});
+        Add<QTreeWidget>(this, "tvContent")->setHeaderHidden(true);
 
         auto* pages = Add<QTabWidget>(this, "pgc");
         auto* page = Add<QWidget>(pages, "tsInfo");
