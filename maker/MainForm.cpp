@@ -26,7 +26,6 @@ namespace {
 constexpr QSize DesignedSize(983, 738);
 constexpr int ListWidth = 278; // the names and sizes, and a scroll bar
 constexpr int StateImages = 1002;
-constexpr auto UM_OPENPARAM = static_cast<QEvent::Type>(QEvent::User + 2);
 constexpr std::string_view PathSection = "Path";
 
 constexpr std::pair<const char*, const char*> HiddenLabels[] = {

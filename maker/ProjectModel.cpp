@@ -155,7 +155,8 @@ QIcon ProjectModel::PictureOf(const ProjectItem& item) const
         stateImages_[static_cast<int>(item.State)].paint(&painter, 0, 0, side, side);
         SystemIcon(item.ImageIndex).paint(&painter, PictureSize.width() - side, 0, side, side);
         painter.end();
-        picture = both;
+        picture.addPixmap(both);
+        picture.addPixmap(both, QIcon::Selected); // or the style would tint the marks
     }
     return picture;
 }

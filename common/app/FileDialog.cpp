@@ -4,6 +4,7 @@
 #include "platform/system/Folder.h"
 #include "platform/windows/qt/QtText.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 
 namespace qb::maker {
@@ -28,7 +29,6 @@ QStringList NameFilters(std::string_view filter)
 bool TFileDialog::Execute(QWidget* owner)
 {
     const bool saving = Purpose == Kind::Save;
-    const QStringList filters = NameFilters(Filter);
 
     QFileDialog dialog(owner, saving ? "Save As" : "Open");
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
@@ -37,7 +37,7 @@ bool TFileDialog::Execute(QWidget* owner)
     dialog.setFileMode(saving                  ? QFileDialog::AnyFile
                        : Purpose == Kind::Open ? QFileDialog::ExistingFile
                                                : QFileDialog::ExistingFiles);
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(NameFilters(Filter));
     dialog.setDirectory(ToQString(FolderExists(InitialDir) ? InitialDir : CurrentFolder()));
     dialog.selectFile(ToQString(FileName));
     if (OnPrepare)
@@ -49,7 +49,8 @@ bool TFileDialog::Execute(QWidget* owner)
     for (const QString& file : dialog.selectedFiles())
         Files.push_back(FromQString(file));
     FileName = Files.front();
-    FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    // With the details hidden, Qt 6.4 names the chosen filter by its description alone.
+    FilterIndex = dialog.findChild<QComboBox*>("fileTypeCombo")->currentIndex() + 1;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 namespace qb::maker {
 
@@ -58,6 +59,11 @@ bool TDialogForm::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest && isVisible())
         FitToContents();
+    // A window that stayed on top would hide the modal dialog that blocks it.
+    const bool blocked = event->type() == QEvent::WindowBlocked;
+    if ((blocked || event->type() == QEvent::WindowUnblocked) && windowHandle() &&
+        design_.Flags.testFlag(Qt::WindowStaysOnTopHint))
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !blocked);
     return QDialog::event(event);
 }
 

@@ -3,11 +3,14 @@
 
 #include "platform/windows/Dialogs.h"
 
-#include <Qt>
+#include <QEvent>
 
 #include <exception>
 
 namespace qb::maker {
+
+/// Posted to the main window of either mode, so that its argument is opened once the message loop runs.
+inline constexpr auto UM_OPENPARAM = static_cast<QEvent::Type>(QEvent::User + 2);
 
 void ShowMessageBox(const std::string& caption, const std::string& text, BoxIcon icon);
 /// With the question icon.

@@ -18,8 +18,6 @@
 namespace qb::maker {
 namespace {
 
-constexpr auto UM_OPENPARAM = static_cast<QEvent::Type>(QEvent::User + 2);
-
 constexpr QSize WindowSize(868, 655);
 constexpr int SidePaneWidth = 193;
 

@@ -1,0 +1,179 @@
+// The real programs as processes, worked from the keyboard, in a copy of the folder that the build leaves.
+#include "common/text/Consts.h"
+#include "platform/system/Folder.h"
+#include "tests/maker/Sites.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace qb::test {
+namespace {
+
+using maker::AppTitle;
+
+const std::string BookCaption = CaptionForPage(ViewerTitle, "Home");
+const std::string BrowserCaption = CaptionForPage(AppTitle, "Home");
+
+struct MakerProcess : testing::Test {
+    MakerProcess()
+    {
+        for (const std::string name : {"quillbinder", "libquillbinder-reader.so"})
+            std::filesystem::copy(QB_BIN_DIR + name, Bin / name);
+        WriteTree(Site.Path(), SmallSite());
+    }
+
+    void Start(const std::string& folder)
+    {
+        Maker.emplace(Command{Bin / "quillbinder", folder}, Out.Path());
+        MainWindow = WaitForWindow(AppTitle);
+        ASSERT_NE(MainWindow, 0U);
+    }
+
+    /// F7 does nothing until the scan is over, nor once the compile has begun.
+    void PressCompileUntil(const std::function<bool()>& condition) const
+    {
+        Activate(MainWindow);
+        ASSERT_TRUE(WaitUntil([&] { return condition() || (PressKeys({"F7"}), false); }));
+    }
+
+    static void Enter(std::string_view dialog, const std::string& name)
+    {
+        const WindowId window = WaitForWindow(dialog);
+        ASSERT_NE(window, 0U) << dialog;
+        Activate(window);
+        TypeText(name);
+        PressKeys({"Return"});
+        ASSERT_TRUE(WaitUntilGone(dialog));
+    }
+
+    void CompileAs(const std::string& name) const
+    {
+        PressCompileUntil([] { return FindWindow("Save As") != 0; });
+        Enter("Save As", name);
+        ASSERT_TRUE(WaitUntil([this] { return !HasTemporaryPackage(Bin.Path()); }));
+    }
+
+    void Press(const Command& keys) const
+    {
+        Activate(MainWindow);
+        PressKeys(keys);
+    }
+
+    static void ExpectAndClose(const std::string& caption)
+    {
+        const WindowId window = WaitForWindow(caption);
+        ASSERT_NE(window, 0U) << caption;
+        Activate(window);
+        PressKeys({"alt+F4"});
+        ASSERT_TRUE(WaitUntilGone(caption));
+    }
+
+    void ExpectBookToRun(const std::string& name) const
+    {
+        EXPECT_EQ(OpenedBook(Out / name).Pages(), SmallSite());
+        Process book({Out / name});
+        ExpectAndClose(BookCaption);
+        EXPECT_EQ(book.Wait(), 0);
+    }
+
+    void ExpectCleanExit()
+    {
+        Press({"alt+F4"});
+        EXPECT_EQ(Maker->Wait(), 0);
+        EXPECT_FALSE(HasTemporaryPackage(Bin.Path()));
+        EXPECT_TRUE(FileExists(Bin / "Default.lng"));
+    }
+
+    TempFolder Bin;
+    TempFolder Site;
+    TempFolder Out;
+    std::optional<Process> Maker;
+    WindowId MainWindow = 0;
+};
+
+TEST_F(MakerProcess, FolderBecomesABookThatRuns)
+{
+    Start(Site.Path());
+    CompileAs("my book");
+    Press({"F8"});
+    ExpectAndClose(BookCaption);
+    ExpectCleanExit();
+
+    std::filesystem::remove_all(Site.Path());
+    std::filesystem::remove_all(Bin.Path());
+    ExpectBookToRun("my book.exe");
+}
+
+TEST_F(MakerProcess, PackageOpensInTheBrowserAndConvertsToABookThatRuns)
+{
+    WriteText(Bin / "quillbinder.ini", "[Option]\nOutputType=0\n");
+    Start(Site.Path());
+    CompileAs("my book");
+    EXPECT_EQ(OpenedBook(Out / "my book.qbk").Pages(), SmallSite());
+    Press({"F8"});
+    ExpectAndClose(BrowserCaption);
+
+    Press({"alt+t", "e"});
+    Enter("Open", "my book.qbk");
+    Enter("Save As", "converted");
+    ASSERT_TRUE(WaitUntil([this] { return FileExists(Out / "converted.exe"); }));
+    ExpectBookToRun("converted.exe");
+    Press({"F8"});
+    ExpectAndClose(BookCaption);
+    ExpectCleanExit();
+}
+
+TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfAScan)
+{
+    Start(WriteLargeSite(Out / "endless", 9));
+    ASSERT_TRUE(WaitUntil([] {
+        return !Xdotool({"search", "--onlyvisible", "--name", "page.htm$"}).empty();
+    }));
+    ExpectCleanExit();
+}
+
+TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfACompile)
+{
+    Start(WriteLargeSite(Out / "large", 4));
+    PressCompileUntil([this] { return HasTemporaryPackage(Bin.Path()); });
+    ASSERT_TRUE(WaitUntil([] {
+        return !Xdotool({"search", "--onlyvisible", "--name", "page.htm$"}).empty();
+    }));
+    ExpectCleanExit();
+}
+
+TEST_F(MakerProcess, WorksWithoutWritableSettings)
+{
+    CreateFolders(Bin / "quillbinder.ini");
+    CreateFolders(Bin / "Default.lng");
+    Start(Site.Path());
+    CompileAs("book");
+    EXPECT_EQ(OpenedBook(Out / "book.exe").Pages(), SmallSite());
+
+    Press({"alt+F4"});
+    std::set<WindowId> boxes;
+    WaitUntil([&] {
+        // A box has the main window's caption, so it is known by taking the keyboard.
+        const WindowId window = std::strtoul(Xdotool({"getwindowfocus"}).c_str(), nullptr, 10);
+        if (window > 1 && window != MainWindow &&
+            Xdotool({"getwindowname", std::to_string(window)}).starts_with(AppTitle) &&
+            boxes.insert(window).second)
+            PressKeys({"Return"});
+        return !Maker->Running();
+    });
+    EXPECT_EQ(Maker->Wait(), 0);
+    EXPECT_EQ(boxes.size(), 2U);
+}
+
+TEST_F(MakerProcess, RegistrationSwitchEndsTheProgram)
+{
+    EXPECT_EQ(Process({Bin / "quillbinder", "/RegServer"}).Wait(), 0);
+    EXPECT_FALSE(FileExists(Bin / "quillbinder.ini"));
+}
+
+} // namespace
+} // namespace qb::test

@@ -1,0 +1,115 @@
+// The ways to open a folder as the project.
+#include "maker/AddFilesForm.h"
+#include "maker/options/OptionForm.h"
+#include "platform/system/Folder.h"
+#include "tests/maker/Editor.h"
+
+#include <QCheckBox>
+
+#include <filesystem>
+
+namespace qb::test {
+namespace {
+
+using namespace maker;
+using namespace testing;
+using Scan = Editor;
+
+TEST_F(Scan, ArgumentIsOpenedWithItsIndexPageAsHomePage)
+{
+    Start({std::filesystem::relative(Site.Path())});
+
+    EXPECT_THAT(Captions(), ElementsAre("apple.htm", "berry.htm", "index.html", "chérry.htm", "notes.txt"));
+    EXPECT_EQ(List().Selected(), 2);
+    std::size_t size = 0;
+    for (const auto& [name, content] : SmallSite())
+        size += content.size();
+    EXPECT_THAT(StatusPanels(),
+                ElementsAre("HomePage: " + Site / "index.html", "Count: 5", "Size: " + std::to_string(size),
+                            MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}")));
+    EXPECT_TRUE(Item("mmCreate").isEnabled());
+    EXPECT_FALSE(Item("mmRun").isEnabled());
+
+    for (const CommandLine& ignored :
+         {CommandLine{Site / "index.html"}, CommandLine{Site.Path(), Site.Path()}}) {
+        Start(ignored);
+        EXPECT_THAT(Captions(), IsEmpty());
+        EXPECT_FALSE(Item("mmCreate").isEnabled());
+    }
+}
+
+TEST_F(Scan, AddFilesFollowsTheOptionsAndTheFolderIsRemembered)
+{
+    WriteText(Bin / "quillbinder.ini", "[Option]\nExcludeFilters=.html\n");
+    Start();
+    Find<QCheckBox>(*frmOption, "chkSubFolder").setChecked(false);
+    ModalUser user;
+    user.ThenChoose(Site.Path()).ThenCancel();
+    Choose("mmOpen");
+    EXPECT_THAT(Captions(), ElementsAre("apple.htm", "berry.htm", "notes.txt"));
+    EXPECT_FALSE(Item("mmCreate").isEnabled());
+    Choose("mmOpen");
+    EXPECT_THAT(Captions(), IsEmpty());
+
+    Start();
+    EXPECT_EQ(IniReadString("HtmlPath", "", "Path") + '/', Site.Path());
+    const QList<QAction*> recent = Find<QMenu>(*frmMain, "mmRecent").actions();
+    ASSERT_EQ(recent.size(), 1);
+    recent.front()->trigger();
+    EXPECT_THAT(Captions(), Contains("apple.htm"));
+}
+
+TEST_F(Scan, OnlyASingleDroppedFolderReplacesTheProject)
+{
+    Start({Site.Path()});
+    Drop({Site / "apple.htm"});
+    Drop({Site / "sub dir", Out.Path()});
+    EXPECT_THAT(Captions(), SizeIs(5));
+
+    ModalUser user;
+    user.Then([&](QWidget& dialog) {
+        Drop({Site / "sub dir"});
+        dialog.close();
+    });
+    Choose("mmEditTitle");
+    EXPECT_THAT(Captions(), SizeIs(5));
+
+    Drop({Site / "sub dir"});
+    EXPECT_THAT(Captions(), ElementsAre("chérry.htm"));
+}
+
+TEST_F(Scan, StopKeepsWhatWasFound)
+{
+    Start();
+    WhenCounted(*frmAddFiles, "lblCount", 150, [] {
+        EXPECT_THAT(ClippedControls(*frmAddFiles), IsEmpty());
+        Activate(*frmAddFiles);
+        PressKeys({"Escape"});
+    });
+    Drop({WriteLargeSite(Out / "endless", 9)});
+
+    EXPECT_GE(List().Project().ItemCount(), 150);
+    EXPECT_EQ(List().Project().ItemCount(), Find<QLabel>(*frmAddFiles, "lblCount").text().toInt());
+    EXPECT_EQ(List().Project().HomePage(), Out / "endless/index.htm");
+    EXPECT_FALSE(frmAddFiles->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Scan, CommandsGivenMeanwhileDoNotDisturbIt)
+{
+    Start();
+    const ModalUser user;
+    WhenCounted(*frmAddFiles, "lblCount", 20, [&] {
+        Select({0});
+        for (const char* command : {"mmHomePage", "mmCreate", "mmNew", "mmOpen", "mmMoveBottom", "mmDelete"})
+            Choose(command);
+        Drop({Site.Path()});
+    });
+    Drop({WriteLargeSite(Out / "large", 2)});
+
+    EXPECT_EQ(Captions(), Names(100, "page.htm"));
+    EXPECT_THAT(StatusPanels(), IsSupersetOf({"HomePage: ", "Count: 100"}));
+}
+
+} // namespace
+} // namespace qb::test
