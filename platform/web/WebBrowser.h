@@ -46,7 +46,7 @@ public:
     virtual void Exec(DocumentCommand command) = 0;
 };
 
-/// No call waits: one that opens a dialog returns while the dialog is still up.
+/// No call waits for a page to load or for the user: one that opens a dialog returns while that is still up.
 class IWebBrowser2 : public virtual IUnknown {
 public:
     /// `address` is a URL, or the full path of a file. Throws EOleError for anything else.

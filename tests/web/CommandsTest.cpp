@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,14 +113,28 @@ TEST_F(Commands, PrintingToAFileGivesThePagesTextOnThePaperSetUp)
     EXPECT_THAT(test::Run({"pdfinfo", Folder / "2.pdf"}), testing::ContainsRegex("size: +(79|84)[0-9.]+ x"));
 }
 
-TEST_F(Commands, ThePreviewShowsEverySheet)
+TEST_F(Commands, ThePreviewShowsEverySheetWithEvenMargins)
 {
-    Show("one<p style='break-before: page'>two<p style='break-before: page'>three");
-    for (int time = 0; time < 2; ++time) {
+    Show("<body style='margin: 0'><p style='border-top: 99px solid #00f'>one"
+         "<p style='break-before: page'>two<p style='break-before: page'>three");
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         Web->PrintPreview();
-        auto& dialog = Modal();
-        EXPECT_TRUE(WaitUntil([&] { return dialog.findChild<QPrintPreviewWidget*>()->pageCount() == 3; }));
-        dialog.reject();
+        auto& preview = *Modal().findChild<QPrintPreviewWidget*>();
+        preview.setOrientation(orientation);
+        EXPECT_EQ(preview.pageCount(), 3);
+
+        // Across the blue bar: white paper, blue, white paper.
+        const QImage picture = preview.findChild<QGraphicsView*>()->viewport()->grab().toImage();
+        const int middle = picture.width() / 2;
+        int row = 0;
+        while (row < picture.height() - 6 && picture.pixelColor(middle, row) != Qt::blue)
+            ++row;
+        std::array<int, 2> margins{};
+        for (int x = 0; x < picture.width(); ++x)
+            margins.at(x >= middle) += picture.pixelColor(x, row + 5) == Qt::white;
+        EXPECT_GT(margins[0], 15);
+        EXPECT_NEAR(margins[0], margins[1], 4);
+        Modal().reject();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/web/qt/Printing.h"
 
+#include "platform/web/qt/PrintableArea.h"
 #include "platform/web/qt/WebDialog.h"
 #include "platform/windows/Dialogs.h"
 #include "platform/windows/qt/QtApplication.h"
@@ -25,9 +26,7 @@ QPrinter& Printer()
 {
     static QPrinter* const printer = [] {
         auto* const made = new QPrinter;
-        // The engine paints each sheet as one picture of this fineness, its margins included.
-        made->setResolution(200);
-        made->setFullPage(true);
+        made->setResolution(200); // the engine paints each sheet as a picture of this fineness
         made->setPageMargins({15, 15, 15, 15}, QPageLayout::Millimeter);
         return made;
     }();
@@ -45,7 +44,9 @@ void PaintOnPrinter(QWebEngineView& view)
     printing = &view;
     QObject::connect(
         &view, &QWebEngineView::printFinished, &view, [] { printing = nullptr; }, Qt::SingleShotConnection);
-    view.print(&Printer());
+    static auto* const area = new PrintableArea; // kept, as the printer is
+    area->Follow(Printer());
+    view.print(area);
 }
 
 void Print(QWebEngineView& view)
