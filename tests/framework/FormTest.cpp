@@ -208,8 +208,10 @@ TEST_F(Forms, TheWaitingLoopSleeps)
 
     // A loop that polled would come round thousands of times in the timer's second.
     int rounds = 0;
-    for (; !over; ++rounds)
+    while (!over) {
         app.HandleMessage();
+        ++rounds;
+    }
     EXPECT_LT(rounds, 100);
 }
 

@@ -113,8 +113,9 @@ void FramePeer::Arrange()
 
 void FramePeer::CreateMenuBar()
 {
+    // The bar belongs in the window, and asking the desktop for its global one would slow the start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     menuBar_ = new QMenuBar(&Widget());
-    menuBar_->setNativeMenuBar(false);
     auto* style = new SplitBarStyle;
     style->setParent(menuBar_);
     menuBar_->setStyle(style);
@@ -125,6 +126,8 @@ void FramePeer::CreateMenuBar()
 
 void FramePeer::SetMenu(const NativeMenu* menu)
 {
+    if (!menuBar_ && !menu)
+        return;
     if (!menuBar_)
         CreateMenuBar();
     menuBar_->clear();
