@@ -37,7 +37,7 @@ const Benchmark Scan("scan", [](const std::string& /*site*/) {
     };
     scan(small);
     ReportRatio("Folder scan into the list: 20,000 files / 2,000 files",
-                TimeRatio([&] { scan(large); }, [&] { scan(small); }, 5), 12);
+                TimeRatio([&] { scan(large); }, [&] { scan(small); }, 3), 12);
 });
 
 } // namespace

@@ -58,6 +58,14 @@ TfrmFlash::TfrmFlash(QWidget* owner)
     region.Apply();
 }
 
+bool TfrmFlash::event(QEvent* event)
+{
+    // A message during start-up would lie right under the picture.
+    if (event->type() == QEvent::WindowBlocked)
+        hide();
+    return QWidget::event(event);
+}
+
 void TfrmFlash::paintEvent(QPaintEvent*)
 {
     QPainter(this).drawImage(0, 0, bitmap_);

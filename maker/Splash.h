@@ -15,6 +15,7 @@ public:
     void StartFade() { timer_.start(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
