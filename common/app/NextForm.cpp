@@ -23,6 +23,8 @@ TfrmNext::TfrmNext(QWidget* owner)
     pbProg->setFixedHeight(17);
     pbProg->setValue(0);
     lblNext = AddHiddenLabel(this, "lblNext", "Extract %s");
+    redraw_.setSingleShot(true);
+    On(&redraw_, &QTimer::timeout, [this] { pbProg->setValue(steps_); });
 
     (new QVBoxLayout(this))->addWidget(pbProg);
     StyleForm(this);
@@ -38,10 +40,18 @@ void TfrmNext::SetItemName(std::string_view name)
     setWindowTitle(ToQString(Format(CaptionOf(lblNext), name)));
 }
 
+// The bar paints each new value at once and waits for the display, which takes longer than reading a page.
+void TfrmNext::Step()
+{
+    ++steps_;
+    if (!redraw_.isActive())
+        redraw_.start(std::chrono::milliseconds(40));
+}
+
 bool TfrmNext::event(QEvent* event)
 {
     if (event->type() == UM_STEP)
-        pbProg->setValue(pbProg->value() + 1);
+        Step();
     // Being always on top, it would cover the middle of a prompt or message that interrupts the work.
     else if (event->type() == QEvent::WindowBlocked)
         hide();

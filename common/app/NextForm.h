@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 class QLabel;
 class QProgressBar;
@@ -27,6 +28,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void Step();
+
+    int steps_ = 0;
+    QTimer redraw_;
+
     QProgressBar* pbProg;
     QLabel* lblNext;
 };

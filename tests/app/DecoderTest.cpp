@@ -122,8 +122,9 @@ TEST_F(DecoderTest, ExtractsWhatItMayAndCountsThat)
         EXPECT_TRUE(Find<QLabel>(dialog, "lblTitle").text().startsWith("This page was protected"));
         EXPECT_FALSE(frmNext->isVisible()) << "It would cover the prompt";
         EXPECT_EQ(frmNext->windowTitle(), "Extract index.htm");
-        EXPECT_EQ(Find<QProgressBar>(*frmNext, "pbProg").maximum(), 6);
-        EXPECT_EQ(Find<QProgressBar>(*frmNext, "pbProg").value(), 1);
+        const auto& bar = Find<QProgressBar>(*frmNext, "pbProg");
+        EXPECT_EQ(bar.maximum(), 6);
+        EXPECT_TRUE(WaitUntil([&] { return bar.value() == 1; }));
         Enter("two", true)(dialog);
     });
 
