@@ -77,9 +77,14 @@ std::string CompactLines(std::string_view text)
 {
     std::string compact;
     compact.reserve(text.size());
-    for (const std::string_view line : SplitLines(text.substr(0, text.find('\0'))))
-        if (std::ranges::any_of(line, [](unsigned char c) { return c > ' '; }))
-            compact.append(line).append("\r\n");
+    // Blank lines go anyway, so CR and LF can each end a line, and looking for one byte at a time is fast.
+    for (text = text.substr(0, text.find('\0')); !text.empty();) {
+        for (std::string_view lines = TakeUntil(text, "\n"); !lines.empty();) {
+            const std::string_view line = TakeUntil(lines, "\r");
+            if (std::ranges::any_of(line, [](unsigned char c) { return c > ' '; }))
+                compact.append(line).append("\r\n");
+        }
+    }
     return compact;
 }
 

@@ -2,9 +2,32 @@
 
 #include "platform/system/Text.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace qb {
+namespace {
+
+constexpr std::size_t BlockSize = 64;
+
+/// Whether the pattern may start at one of BlockSize places, judged by three of its bytes and without the bit
+/// that tells capitals from small letters. With no branch in it, the loop becomes a few vector instructions.
+bool MayStartIn(const char* block, std::string_view pattern)
+{
+    constexpr char CaseBit = 0x20;
+    const std::size_t last = pattern.size() - 1;
+    const std::size_t second = std::min<std::size_t>(1, last);
+
+    std::uint8_t leastDifference = 0xFF;
+    for (std::size_t i = 0; i < BlockSize; ++i) {
+        const auto differs = [&](std::size_t at) { return block[i + at] ^ pattern[at]; };
+        const auto difference =
+            static_cast<std::uint8_t>((differs(0) | differs(second) | differs(last)) & ~CaseBit);
+        leastDifference = std::min(leastDifference, difference);
+    }
+    return leastDifference == 0;
+}
+
+} // namespace
 
 std::ptrdiff_t SearchBuffer(std::string_view buffer, std::string_view pattern, bool matchCase)
 {
@@ -12,12 +35,20 @@ std::ptrdiff_t SearchBuffer(std::string_view buffer, std::string_view pattern, b
         return 0;
     if (buffer.size() < pattern.size())
         return -1;
-    if (!matchCase)
-        return SearchBuffer(LowerAscii(buffer), LowerAscii(pattern), true);
 
-    // Unlike string_view::find, memmem does not stop at every first byte, and in HTML that is often "<".
-    const void* found = memmem(buffer.data(), buffer.size(), pattern.data(), pattern.size());
-    return found ? static_cast<const char*>(found) - buffer.data() : -1;
+    const auto same = [matchCase](char a, char b) {
+        return matchCase ? a == b : LowerAscii(a) == LowerAscii(b);
+    };
+    const std::size_t places = buffer.size() - pattern.size() + 1;
+    for (std::size_t block = 0; block < places; block += BlockSize) {
+        const std::size_t end = std::min(block + BlockSize, places);
+        if (end - block == BlockSize && !MayStartIn(&buffer[block], pattern))
+            continue;
+        for (std::size_t at = block; at < end; ++at)
+            if (std::equal(pattern.begin(), pattern.end(), &buffer[at], same))
+                return static_cast<std::ptrdiff_t>(at);
+    }
+    return -1;
 }
 
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "common/text/HtmlPage.h"
 #include "common/text/HtmlText.h"
 #include "common/text/Search.h"
+#include "platform/system/Text.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,19 @@ TEST(SearchBuffer, FoldsOnlyAsciiLetters)
     EXPECT_EQ(SearchBuffer("é[", "{", false), -1);
     EXPECT_EQ(SearchBuffer("ab", "abc", true), -1);
     EXPECT_EQ(SearchBuffer({}, {}, true), 0);
+}
+
+TEST(SearchBuffer, FindsAPatternAtEveryPlaceOfALongBuffer)
+{
+    for (const std::string pattern : {"<", "é", "<Style"}) {
+        for (int at = 0; at <= 200; ++at) {
+            // Among bytes that differ from "<" as a capital does from its small letter.
+            const std::string buffer = std::string(200, '\x1C').insert(at, pattern);
+            EXPECT_EQ(SearchBuffer(buffer, pattern, true), at);
+            EXPECT_EQ(SearchBuffer(buffer, LowerAscii(pattern), false), at);
+            EXPECT_EQ(SearchBuffer(buffer, pattern + '!', false), -1);
+        }
+    }
 }
 
 TEST(HtmlText, Converts)
