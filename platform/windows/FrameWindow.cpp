@@ -110,7 +110,7 @@ void FrameWindow::SetStyle(WindowStyles style)
     widget.setWindowFlags(FlagsFor(style));
     Resize(widget, widget.size(), style);
     if (shown)
-        Show();
+        FrameWindow::Show();
 }
 
 void FrameWindow::SetOwner(const Window* owner)

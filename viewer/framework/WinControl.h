@@ -207,21 +207,20 @@ private:
     bool FireKeyEvent(const TKeyEvent& event, TMessage& msg);
     void PlaceChild(TWinControl& child, const Rect& bounds);
 
-    std::vector<std::unique_ptr<TWinControl>> controls_;
-    std::vector<std::unique_ptr<TMenu>> menus_;
-    std::unique_ptr<Window> ownWindow_;
-    Window* handle_ = nullptr;
     bool handleCreated_ = false;
-
-    Rect bounds_;
-    TAlign align_ = TAlign::None;
-    int alignLock_ = 0;
     bool boundsHeldBack_ = false;
-
+    TAlign align_ = TAlign::None;
+    TCursor cursor_ = TCursor::Arrow;
+    int alignLock_ = 0;
     WindowStyles style_;
+    Rect bounds_;
     std::string caption_;
     std::string hint_;
-    TCursor cursor_ = TCursor::Arrow;
+
+    std::unique_ptr<Window> ownWindow_;
+    Window* handle_ = nullptr;
+    std::vector<std::unique_ptr<TWinControl>> controls_;
+    std::vector<std::unique_ptr<TMenu>> menus_;
 };
 
 } // namespace qb::viewer
