@@ -52,7 +52,15 @@ void Activate(QWidget& widget)
     QWidget& window = *widget.window();
     ASSERT_TRUE(WaitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     Activate(window.winId());
-    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        if (WaitUntil([&] { return window.isActiveWindow(); }, std::chrono::seconds(2)))
+            return true;
+        // Qt disregards a focus that comes while a dialog blocks the window, and a dialog that is answered at
+        // once never takes it away. So it is taken away here, and given again.
+        Xdotool({"windowfocus", "0"});
+        Activate(window.winId());
+        return false;
+    }));
 }
 
 void Click(QWidget& widget, int button)
