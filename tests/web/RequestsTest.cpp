@@ -99,7 +99,7 @@ TEST_F(Requests, TheProgramEndsWhileAPageIsLoading)
     for (int number = 0; number < 200; ++number) {
         const std::string name = std::to_string(number) + ".js";
         Site.Files[name] = "document.title = 'loading'";
-        page += "<script src=" + name + "></script><iframe src=" + name + "></iframe>";
+        page += ReplaceAll("<script src=*></script><iframe src=*></iframe>", "*", name);
     }
     Site.Files["page.htm"] = page;
     Web->NavigateWithMethod("zov://qbk/page.htm");
