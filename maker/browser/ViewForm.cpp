@@ -21,14 +21,12 @@ namespace {
 constexpr QSize WindowSize(868, 655);
 constexpr int SidePaneWidth = 193;
 
-/// A long text in it does not widen the window.
-QLabel* AddStatusPanel(QStatusBar& bar, int width, int stretch)
+/// It gets a stated width, so that a long text in it does not widen the window.
+QLabel* AddStatusPanel(QStatusBar& bar)
 {
     auto* panel = new QLabel;
     panel->setTextFormat(Qt::PlainText);
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panel->setMinimumWidth(width);
-    bar.addWidget(panel, stretch);
+    bar.addWidget(panel, 1);
     return panel;
 }
 
@@ -97,8 +95,10 @@ void TfrmView::CreateClientArea()
 void TfrmView::CreateStatusBar()
 {
     auto* statInfo = Add<QStatusBar>(this, "statInfo");
-    statusPanel_ = AddStatusPanel(*statInfo, 400, 0);
-    bookPanel_ = AddStatusPanel(*statInfo, 50, 1);
+    statusPanel_ = AddStatusPanel(*statInfo);
+    statusPanel_->setFixedWidth(400);
+    bookPanel_ = AddStatusPanel(*statInfo);
+    bookPanel_->setMinimumWidth(50);
     setStatusBar(statInfo);
 }
 
