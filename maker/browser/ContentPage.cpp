@@ -8,6 +8,7 @@
 #include "platform/windows/SystemIcons.h"
 #include "platform/windows/qt/QtImages.h"
 
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -18,12 +19,25 @@ namespace {
 
 constexpr QSize ImageSize(16, 16);
 
+/// The right button is for the popup alone: selecting with it would leave the page.
+class ContentTree : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::RightButton)
+            QTreeView::mousePressEvent(event);
+    }
+};
+
 } // namespace
 
 ContentPage::ContentPage(QWidget* parent, TMyWebBrowser& web)
     : QWidget(parent),
       web_(web),
-      tvContent(Add<QTreeView>(this, "tvContent")),
+      tvContent(Add<ContentTree>(this, "tvContent")),
       nodes_(new QStandardItemModel(this))
 {
     setObjectName("pnlList");
