@@ -12,7 +12,7 @@ inline void MakeRadioItems(QMenu& menu, int checked)
     auto* group = new QActionGroup(&menu);
     for (QAction* item : menu.actions())
         group->addAction(item)->setCheckable(true);
-    menu.actions().at(checked)->setChecked(true);
+    group->actions().at(checked)->setChecked(true);
 }
 
 } // namespace qb::maker
