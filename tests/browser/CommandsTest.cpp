@@ -1,0 +1,126 @@
+// Travelling, zoom, printing, export and the dialogs of the book browser.
+#include "platform/system/Folder.h"
+#include "tests/browser/ViewFixture.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace qb::test {
+namespace {
+
+class BrowserMenus : public ViewFixture {
+protected:
+    const std::vector<Page> Book{{"a.htm", Html("A", "<a id=link href=sub/b.htm>The first page</a>")},
+                                 {"sub/b.htm", Html("B")},
+                                 {"empty.txt", ""}};
+};
+
+TEST_F(BrowserMenus, TheToolBarTravelsThroughTheBook)
+{
+    Open(Book);
+    ClickElement(Web(), "link");
+    ASSERT_TRUE(Shows("sub/b.htm"));
+    // The address changes as soon as a step is asked for, and the caption only once its page is there.
+    const auto arrivesAt = [&](std::string_view title) {
+        return WaitUntil([&] { return Caption().ends_with(title) && !Web().Busy(); });
+    };
+    for (const auto& [button, title] :
+         {std::pair{"btnBack", "  A"}, {"btnForword", "  B"}, {"btnHome", "  A"}}) {
+        Click(Get<QWidget>(button));
+        ASSERT_TRUE(arrivesAt(title)) << button << ": " << Web().LocationURL() << ", busy " << Web().Busy();
+    }
+    Value("document.title = 'Changed'");
+    ASSERT_TRUE(arrivesAt("Changed"));
+    Click(Get<QWidget>("btnRefresh"));
+    EXPECT_TRUE(arrivesAt("  A"));
+}
+
+TEST_F(BrowserMenus, ZoomIsMarkedInBothMenusAndWaitsForThePage)
+{
+    Open(Book);
+    EXPECT_TRUE(Checked("mmMiddle") && Checked("pmMiddle"));
+    Choose("pmLargest");
+    EXPECT_TRUE(Becomes("devicePixelRatio", "1.5"));
+    EXPECT_TRUE(Checked("mmLargest") && Checked("pmLargest") && !Checked("mmMiddle") && !Checked("pmMiddle"));
+
+    Select(1);
+    Choose("pmSmallest");
+    EXPECT_TRUE(Checked("pmLargest"));
+    ASSERT_TRUE(Shows("sub/b.htm"));
+    EXPECT_TRUE(Becomes("devicePixelRatio", "1.5"));
+
+    Choose("mmLarger");
+    EXPECT_TRUE(Becomes("devicePixelRatio", "1.25"));
+    EXPECT_TRUE(Checked("pmLarger"));
+}
+
+TEST_F(BrowserMenus, ThePageIsPrintedToAFile)
+{
+    Open(Book);
+    const std::string file = Home / "page.pdf";
+    ModalUser user;
+    user.Then([&](QWidget& dialog) {
+        Find<QLineEdit>(dialog, "filename").setText(ToQString(file));
+        dynamic_cast<QDialog&>(dialog).accept();
+    });
+    Activate(*View);
+    PressKeys({"ctrl+p"});
+    ASSERT_TRUE(WaitUntil([&] { return ReadText(file).find("%%EOF") != std::string::npos; }));
+    EXPECT_THAT(test::Run({"pdftotext", file, "-"}), HasSubstr("The first page"));
+}
+
+TEST_F(BrowserMenus, EachDialogOpensFromItsItem)
+{
+    Open(Book);
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"mmPageSetup", "Page Setup"},     {"mmPrintPreview", "Print Preview"}, {"mmSearch", "Find"},
+        {"mmOptions", "Internet Options"}, {"mmProperties", "Properties"},
+    };
+    for (const auto& [item, title] : dialogs) {
+        Choose(item);
+        QWidget* dialog = WaitForTopLevel(title);
+        ASSERT_TRUE(dialog) << item;
+        dialog->close();
+    }
+
+    ModalUser user;
+    user.Then([](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "frmAbout");
+        dialog.close();
+    });
+    Choose("mmAbout");
+    Get<QToolButton>("btnAbout").click();
+    EXPECT_TRUE(WaitUntil([&] { return ShellOpened() == Home / "Help.chm\n"; }));
+}
+
+TEST_F(BrowserMenus, ExportWritesEveryFileUnlessTheBookRefuses)
+{
+    const std::string folder = Home / "out";
+    CreateFolders(folder);
+    ModalUser user;
+    user.ThenChoose(folder).ThenCancel().ThenChoose(folder);
+
+    Open(Book, Permissive().Set(BookFlag::DisableDeCompile));
+    Choose("mmSaveAs");
+    Open(Book);
+    Choose("mmSaveAs");
+    EXPECT_THAT(ReadTree(folder), IsEmpty());
+    Choose("mmSaveAs");
+
+    EXPECT_THAT(user.Messages, ElementsAre("This file can't be decomplied!", "3 files was extracted!"));
+    EXPECT_EQ(ReadTree(folder),
+              (FileTree{{"a.htm", Book[0].Content}, {"sub/b.htm", Book[1].Content}, {"empty.txt", ""}}));
+}
+
+TEST_F(BrowserMenus, APageCannotCloseTheBrowser)
+{
+    Open(Book);
+    Value("close()");
+    Select(1);
+    EXPECT_TRUE(Shows("sub/b.htm"));
+    Web().close();
+    EXPECT_TRUE(Visible("mWeb"));
+}
+
+} // namespace
+} // namespace qb::test

@@ -1,0 +1,167 @@
+// The content list, the full-text search and the pane that holds them.
+#include "maker/browser/GraPanel.h"
+#include "tests/app/MakerFixture.h"
+#include "tests/browser/ViewFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace qb::test {
+namespace {
+
+class BrowserSidePane : public ViewFixture {
+protected:
+    /// "content", "search" or "hidden", when the pane and its three check marks agree.
+    std::string State()
+    {
+        const bool content = Visible("tvContent");
+        const bool search = Visible("lsvResult");
+        EXPECT_EQ(Checked("mmContent"), content);
+        EXPECT_EQ(Checked("btnContent"), content);
+        EXPECT_EQ(Checked("mmFullText"), search);
+        return content ? "content" : search ? "search" : "hidden";
+    }
+
+    int SelectedRow() { return Get<QTreeView>("tvContent").selectionModel()->selectedRows().value(0).row(); }
+
+    Texts Results() { return RowsOf(*View, "lsvResult"); }
+
+    Texts Search(const QString& text)
+    {
+        Get<QLineEdit>("edtTest").setText(text);
+        Get<QPushButton>("btnFindAll").click();
+        return Results();
+    }
+
+    const std::vector<Page> Book{
+        {"index.htm", Html("Start", "<b id=end>An apple</b><iframe src=bare.html></iframe>"), "Start"},
+        {"notes.txt", "apple"},
+        {"sub/100% é #1.htm", Html("Odd", "APPLE pie"), "Odd & <b>"},
+        {"bare.html", "<p class=apple>pear"},
+    };
+};
+
+TEST_F(BrowserSidePane, EachCommandShowsItsPageOrHidesThePane)
+{
+    EXPECT_EQ(State(), "hidden");
+    Open(Book);
+    EXPECT_EQ(State(), "content");
+    EXPECT_EQ(Get<QWidget>("pnlLeft").width(), 193);
+
+    const auto click = [&](const char* button) { return [=, this] { Click(Get<QWidget>(button)); }; };
+    const auto pressF3 = [] { PressKeys({"F3"}); };
+    const std::pair<std::function<void()>, std::string> steps[] = {
+        {click("btnContent"), "hidden"},
+        {click("btnContent"), "content"},
+        {pressF3, "search"},
+        {pressF3, "hidden"},
+        {pressF3, "search"},
+        {click("btnContent"), "content"},
+        {click("btnHide"), "hidden"},
+        {pressF3, "search"},
+    };
+    for (const auto& [step, state] : steps) {
+        step();
+        ASSERT_TRUE(WaitUntil([&, &wanted = state] { return State() == wanted; })) << state;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return ClippedControls(*View).empty(); }));
+    Open(Book);
+    EXPECT_EQ(State(), "content");
+}
+
+TEST_F(BrowserSidePane, TheListHasTwoModesAndKeepsItsModeForTheNextBook)
+{
+    Open(Book);
+    EXPECT_THAT(ContentList(), ElementsAre("Start", "Odd & <b>", "bare.html"));
+    Choose("pmHTML");
+    EXPECT_EQ(SelectedRow(), 0);
+    Select(1);
+    EXPECT_TRUE(Shows(Book[2].Name));
+    EXPECT_EQ(Caption(), "Quillbinder V1.5  --  Odd");
+
+    Click(Get<QWidget>("tvContent"), 3);
+    ASSERT_TRUE(WaitUntil([&] { return Visible("pmContent"); }));
+    EXPECT_EQ(SelectedRow(), 1);
+    PressKeys({"a"});
+    ASSERT_TRUE(WaitUntil([&] { return Checked("pmAllFile"); }));
+    EXPECT_THAT(ContentList(), ElementsAre("index.htm", "notes.txt", Book[2].Name, "bare.html"));
+    Select(1);
+    EXPECT_TRUE(Shows("notes.txt"));
+
+    Open({{"x.htm", "x", "Ex"}, {"y.css", "y"}});
+    EXPECT_THAT(ContentList(), ElementsAre("x.htm", "y.css"));
+    EXPECT_TRUE(Checked("pmAllFile"));
+    Choose("pmHTML");
+    EXPECT_THAT(ContentList(), ElementsAre("Ex"));
+}
+
+TEST_F(BrowserSidePane, TheSelectionFollowsTheWholePageWithoutLoadingItAgain)
+{
+    Open(Book);
+    EXPECT_EQ(SelectedRow(), 0) << "the page, and not its frame";
+
+    const std::pair<std::string, int> links[] = {
+        {"SUB/100%25%20%C3%A9%20%231.HTM?q=1#top", 1}, {"notes.txt", 1}, {"", 0}, {"bare.html#x", 2}};
+    for (const auto& [link, row] : links) {
+        Value("location = '/" + link + "'");
+        ASSERT_TRUE(Reaches("zov://qbk/" + link));
+        EXPECT_EQ(SelectedRow(), row) << link;
+    }
+
+    Select(1);
+    Select(0); // while the browser is busy
+    ASSERT_TRUE(Shows(Book[2].Name));
+    EXPECT_EQ(SelectedRow(), 1);
+}
+
+TEST_F(BrowserSidePane, TheSearchListsThePagesWhoseTextMatches)
+{
+    Open(Book);
+    Activate(*View);
+    PressKeys({"F3"});
+    TypeText(" apple ");
+    PressKeys({"Return"});
+    ASSERT_TRUE(WaitUntil([&] { return !Get<QLabel>("lblFound").text().isEmpty(); }));
+    EXPECT_THAT(Results(), ElementsAre("0|index.htm|Start", "2|" + Book[2].Name + "|Odd & <b>"));
+    EXPECT_EQ(Get<QLabel>("lblFound").text(), "Found: ");
+
+    Get<QCheckBox>("chkSensitive").click();
+    Get<QLabel>("lblFountText").setText("%d hits");
+    EXPECT_THAT(Search("plum"), IsEmpty());
+    EXPECT_EQ(Search("APPLE").size(), 1);
+    EXPECT_EQ(Get<QLabel>("lblFound").text(), "1 hits");
+
+    auto& list = Get<QTreeWidget>("lsvResult");
+    list.setCurrentItem(list.topLevelItem(0));
+    EXPECT_TRUE(Shows(Book[2].Name));
+}
+
+TEST_F(BrowserSidePane, TheFindButtonComesBackAfterAFailedSearch)
+{
+    const std::string path = Open(Book);
+    FileWriter(path).Write(AsBytes("cut short"));
+    ModalUser user;
+    EXPECT_THAT(Search("apple"), IsEmpty());
+    EXPECT_THAT(user.Messages, ElementsAre("This page are corrupt!"));
+    EXPECT_TRUE(Enabled("btnFindAll"));
+}
+
+TEST(GradientPanel, RunsFromTheFirstColourToJustShortOfTheSecond)
+{
+    NeedQtApplication();
+    maker::TGraPanel panel;
+    panel.resize(191, 20);
+    QImage picture = panel.grab().toImage();
+    EXPECT_EQ(picture.pixel(0, 19), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(190, 0), qRgb(0, 0, 129));
+
+    panel.SetGradientStyle(maker::gsVertical);
+    panel.SetColor2(0x0000C8);
+    picture = panel.grab().toImage();
+    EXPECT_EQ(picture.pixel(190, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(0, 19), qRgb(190, 0, 13));
+}
+
+} // namespace
+} // namespace qb::test
