@@ -1,8 +1,8 @@
 #include "maker/FolderDrop.h"
 
+#include "common/app/Components.h"
 #include "platform/system/Path.h"
 #include "platform/system/Text.h"
-#include "platform/windows/qt/QtApplication.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -26,8 +26,11 @@ std::string PathOf(const QUrl& file)
 class DropFilter : public QObject {
 public:
     DropFilter(QWidget& window, std::function<void(const std::string&)> onDrop)
-        : QObject(&window), window_(window), onDrop_(std::move(onDrop))
+        : QObject(&window), window_(window)
     {
+        afterDrop_.setSingleShot(true);
+        On(&afterDrop_, &QTimer::timeout,
+           [this, onDrop = std::move(onDrop)] { onDrop(std::exchange(path_, {})); });
         // The system window is made late, and made anew when the browser first needs to draw.
         qApp->installEventFilter(this);
     }
@@ -46,15 +49,17 @@ public:
         // Never a move, after which the source would delete the folder.
         drop.setDropAction(Qt::CopyAction);
         drop.setAccepted(drop.dropAction() == Qt::CopyAction);
-        if (type == QEvent::Drop && items.size() == 1)
-            QTimer::singleShot(0, this,
-                               [this, path = PathOf(items.first())] { Guarded([&] { onDrop_(path); }); });
+        if (type == QEvent::Drop && items.size() == 1) {
+            path_ = PathOf(items.first());
+            afterDrop_.start(0);
+        }
         return true;
     }
 
 private:
     QWidget& window_;
-    std::function<void(const std::string&)> onDrop_;
+    QTimer afterDrop_;
+    std::string path_;
 };
 
 } // namespace
