@@ -72,18 +72,25 @@ TEST_F(BrowserMenus, ThePageIsPrintedToAFile)
 TEST_F(BrowserMenus, EachDialogOpensFromItsItem)
 {
     Open(Book);
-    const std::pair<const char*, const char*> dialogs[] = {
-        {"mmPageSetup", "Page Setup"},     {"mmPrintPreview", "Print Preview"}, {"mmSearch", "Find"},
-        {"mmOptions", "Internet Options"}, {"mmProperties", "Properties"},
-    };
-    for (const auto& [item, title] : dialogs) {
+    Choose("mmSearch");
+    EXPECT_TRUE(WaitForTopLevel("Find"));
+
+    const std::pair<const char*, const char*> modalDialogs[] = {{"mmPageSetup", "Page Setup"},
+                                                                {"mmOptions", "Internet Options"},
+                                                                {"mmProperties", "Properties"},
+                                                                {"mmPrintPreview", "Print Preview"}};
+    ModalUser user;
+    std::string seen;
+    for (const auto& [item, title] : modalDialogs) {
+        user.Then([&](QWidget& dialog) {
+            seen = FromQString(dialog.windowTitle());
+            dialog.close();
+        });
         Choose(item);
-        QWidget* dialog = WaitForTopLevel(title);
-        ASSERT_TRUE(dialog) << item;
-        dialog->close();
+        ASSERT_TRUE(WaitUntil([&] { return !seen.empty(); })) << item;
+        EXPECT_EQ(std::exchange(seen, {}), title);
     }
 
-    ModalUser user;
     user.Then([](QWidget& dialog) {
         EXPECT_EQ(dialog.objectName(), "frmAbout");
         dialog.close();
