@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
 
 namespace qb::test {
@@ -17,6 +18,12 @@ using maker::AppTitle;
 
 const std::string BookCaption = CaptionForPage(ViewerTitle, "Home");
 const std::string BrowserCaption = CaptionForPage(AppTitle, "Home");
+
+/// Both progress windows are named after the file that they are working on.
+bool ProgressIsShown()
+{
+    return !Xdotool({"search", "--onlyvisible", "--name", "page.htm$"}).empty();
+}
 
 struct MakerProcess : testing::Test {
     MakerProcess()
@@ -130,19 +137,18 @@ TEST_F(MakerProcess, PackageOpensInTheBrowserAndConvertsToABookThatRuns)
 TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfAScan)
 {
     Start(WriteLargeSite(Out / "endless", 9));
-    ASSERT_TRUE(WaitUntil([] {
-        return !Xdotool({"search", "--onlyvisible", "--name", "page.htm$"}).empty();
-    }));
+    ASSERT_TRUE(WaitUntil(ProgressIsShown));
     ExpectCleanExit();
 }
 
 TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfACompile)
 {
-    Start(WriteLargeSite(Out / "large", 4));
+    // Quick to scan, but minutes to compile: random text of few letters is the slowest to compress.
+    std::string page(150'000, ' ');
+    std::ranges::generate(page, [random = std::mt19937()]() mutable { return "acgt"[random() % 4]; });
+    Start(WriteLargeSite(Out / "large", 3, page));
     PressCompileUntil([this] { return HasTemporaryPackage(Bin.Path()); });
-    ASSERT_TRUE(WaitUntil([] {
-        return !Xdotool({"search", "--onlyvisible", "--name", "page.htm$"}).empty();
-    }));
+    ASSERT_TRUE(WaitUntil(ProgressIsShown));
     ExpectCleanExit();
 }
 

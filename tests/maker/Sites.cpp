@@ -16,11 +16,11 @@ FileTree SmallSite()
             {"sub dir/chérry.htm", Html("Ant", std::string(500, 'c'))}};
 }
 
-std::string WriteLargeSite(const std::string& folder, int levels)
+std::string WriteLargeSite(const std::string& folder, int levels, std::string_view page)
 {
     const auto level = [&](int number) { return folder + "/.level" + std::to_string(number); };
     WriteText(folder + "/index.htm", Html("Large"));
-    WriteText(level(0) + "/page.htm", Html("Page"));
+    WriteText(level(0) + "/page.htm", Html("Page", page));
     for (int number = 1; number <= levels; ++number) {
         const std::string parent = number < levels ? level(number) : folder;
         CreateFolders(parent);

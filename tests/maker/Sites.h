@@ -8,9 +8,9 @@ namespace qb::test {
 /// Four pages and a text file. The home page's title is "Home".
 FileTree SmallSite();
 
-/// Fills a folder with an index page and 10 to the power of `levels` other pages, through a few dozen links.
-/// Returns the folder.
-std::string WriteLargeSite(const std::string& folder, int levels);
+/// Fills a folder with an index page and 10 to the power of `levels` copies of `page`, through a few dozen
+/// links. Returns the folder.
+std::string WriteLargeSite(const std::string& folder, int levels, std::string_view page = "page");
 
 struct OpenedBook : RecordingReader {
     explicit OpenedBook(const std::string& path, std::vector<std::string> passwords = {});
