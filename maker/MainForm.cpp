@@ -24,7 +24,7 @@ namespace qb::maker {
 namespace {
 
 constexpr QSize DesignedSize(983, 738);
-constexpr int ListWidth = 278; // the names and sizes, and a scroll bar
+constexpr int ListWidth = 437; // the names, sizes and titles
 constexpr int StateImages = 1002;
 constexpr std::string_view PathSection = "Path";
 

@@ -19,7 +19,7 @@ ProjectView::ProjectView(QWidget* owner) : QTreeView(owner), model_(new ProjectM
     setDragDropMode(InternalMove);
     setDragDropOverwriteMode(true);
 
-    constexpr int Widths[ColumnCount] = {180, 80, 150, 250};
+    constexpr int Widths[ColumnCount] = {170, 80, 185, 250};
     for (int column = 0; column < ColumnCount; ++column)
         setColumnWidth(column, Widths[column]);
     header()->setStretchLastSection(false);

@@ -55,9 +55,11 @@ Desktop::~Desktop()
 
 WindowId FindWindow(std::string_view caption)
 {
-    // The search fails noisily when a window goes away under it; it is simply asked again.
-    const std::string found =
-        Run({"sh", "-c", R"(xdotool search --onlyvisible --name "$0" 2>/dev/null)", AsPattern(caption)});
+    // The search breaks off when some window goes away under it, which says nothing about this one.
+    std::string found;
+    do {
+        found = Run({"sh", "-c", R"(xdotool search --onlyvisible --name "$0" 2>&1)", AsPattern(caption)});
+    } while (found.find("X Error") != std::string::npos);
     return std::strtoul(found.c_str(), nullptr, 10);
 }
 

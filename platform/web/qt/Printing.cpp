@@ -6,6 +6,7 @@
 #include "platform/windows/qt/QtApplication.h"
 
 #include <QEventLoop>
+#include <QGraphicsView>
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPointer>
@@ -97,6 +98,9 @@ void ShowPrintPreview(QWebEngineView& view)
         else
             Print(view);
     });
+    // The sheets are pictures, whose text falls apart when they are shrunk by dropping pixels.
+    if (auto* const sheets = dialog->findChild<QGraphicsView*>())
+        sheets->setRenderHint(QPainter::SmoothPixmapTransform);
     dialog->resize(800, 640);
     ShowModal(dialog);
 }
