@@ -23,7 +23,7 @@ const Benchmark Tree("tree", [](const std::string& /*site*/) {
     const auto fillAndClear = [&](int count) {
         for (int i = 0; i < count; ++i) {
             const std::string name = "page" + std::to_string(i) + ".html";
-            tree.AddNode(name, SystemIconIndex(name)).SetSelectedIndex(OpenFolderIconIndex);
+            tree.AddNode(name, ShellIconIndex(name)).SetSelectedIndex(OpenFolderIconIndex);
         }
         tree.GetNode(count - 1).Select();
         application.ProcessMessages();

@@ -59,6 +59,7 @@ private:
     void GoHome();
     void NavigateTo(const std::string& url);
     void FillContentTree(bool htmlMode);
+    void UpdateContentModeItems() const;
     void SelectTreeNodeFor(const std::string& url);
     void OnTreeChange(TreeItem item);
     void OnStatusText(const std::string& text);

@@ -37,17 +37,22 @@ void TfrmView::FillContentTree(bool htmlMode)
         return;
 
     contentTree_->Clear();
-    FindMenuItemById(pmHtmlFiles)->SetChecked(htmlMode);
-    FindMenuItemById(pmAllFiles)->SetChecked(!htmlMode);
     allFilesMode_ = !htmlMode;
+    UpdateContentModeItems();
 
     const std::vector<std::string>& names = switches_.Lists.Names(allFilesMode_);
     for (std::size_t i = 0; i < names.size(); ++i) {
         TTreeNode& node =
-            contentTree_->AddNode(switches_.Lists.Caption(allFilesMode_, i), SystemIconIndex(names[i]));
+            contentTree_->AddNode(switches_.Lists.Caption(allFilesMode_, i), ShellIconIndex(names[i]));
         node.SetSelectedIndex(OpenFolderIconIndex);
         node.DataText = names[i];
     }
+}
+
+void TfrmView::UpdateContentModeItems() const
+{
+    FindMenuItemById(pmHtmlFiles)->SetChecked(!allFilesMode_);
+    FindMenuItemById(pmAllFiles)->SetChecked(allFilesMode_);
 }
 
 void TfrmView::SelectTreeNodeFor(const std::string& url)

@@ -1,12 +1,12 @@
 #include "common/app/Form.h"
 
 #include "common/app/Messages.h"
+#include "platform/windows/qt/TopMost.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QWindow>
 
 namespace qb::maker {
 
@@ -59,11 +59,7 @@ bool TDialogForm::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest && isVisible())
         FitToContents();
-    // A window that stayed on top would hide the modal dialog that blocks it.
-    const bool blocked = event->type() == QEvent::WindowBlocked;
-    if ((blocked || event->type() == QEvent::WindowUnblocked) && windowHandle() &&
-        design_.Flags.testFlag(Qt::WindowStaysOnTopHint))
-        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !blocked);
+    YieldToModalDialogs(*this, *event);
     return QDialog::event(event);
 }
 

@@ -98,7 +98,7 @@ void ContentPage::FillContentList()
 
 const QIcon& ContentPage::ImageOf(std::string_view name)
 {
-    const int index = SystemIconIndex(name);
+    const int index = ShellIconIndex(name);
     QIcon& image = ilContent[index];
     if (image.isNull()) {
         image.addPixmap(SystemIcon(index).pixmap(ImageSize));

@@ -31,7 +31,7 @@ ProjectItem MakeFileItem(const std::string& fullPath, std::string_view relativeP
                       .FileName = fullPath,
                       .IsHtml = isHtml},
             .Size = size,
-            .ImageIndex = SystemIconIndex(fullPath)};
+            .ImageIndex = ShellIconIndex(fullPath)};
 }
 
 } // namespace

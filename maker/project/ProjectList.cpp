@@ -119,7 +119,7 @@ bool ProjectList::Rename(int row, const std::string& caption)
     entry.Name.replace(entry.Name.size() - item.Caption().size(), std::string::npos, caption);
     entry.FileName = path;
     entry.IsHtml = HasHtmlExtension(caption);
-    item.ImageIndex = SystemIconIndex(caption);
+    item.ImageIndex = ShellIconIndex(caption);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -39,6 +40,15 @@ QMessageBox::Icon ToQt(BoxIcon icon)
     return QMessageBox::NoIcon;
 }
 
+/// Qt allows too little for the title bar's icon and boxes, so a short message would cut its caption.
+void WidenForCaption(QMessageBox& box)
+{
+    constexpr int IconAndBoxes = 120;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + IconAndBoxes;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
+}
+
 } // namespace
 
 // Both dialogs are on the heap, since their parent may be destroyed while they are open.
@@ -55,6 +65,7 @@ BoxAnswer MessageBox(const BoxRequest& request, Window* owner)
     box->setIcon(ToQt(request.Icon));
     box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    WidenForCaption(*box);
 
     const int pressed = box->exec();
     if (!asks)

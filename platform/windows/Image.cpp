@@ -24,8 +24,7 @@ Image Image::FromIconResource(int number)
 
 Image Image::FromPixels(const PixelBuffer& pixels)
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(pixels.Pixels.data());
-    return Image(QImage(bytes, pixels.Width, pixels.Height, QImage::Format_RGB32).copy());
+    return Image(ToQImage(pixels));
 }
 
 bool Image::IsEmpty() const

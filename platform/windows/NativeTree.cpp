@@ -55,7 +55,6 @@ public:
         setHeaderHidden(true);
         setRootIsDecorated(false);
         setUniformRowHeights(true);
-        setIconSize({16, 16});
         header()->setStretchLastSection(false);
         header()->setResizeContentsPrecision(0);
     }
@@ -144,6 +143,12 @@ QTreeWidgetItem* NativeTree::Find(TreeItem item) const
 {
     const std::uint64_t index = static_cast<std::uint64_t>(item) - firstNumber_;
     return index < items_.size() ? items_[index] : nullptr;
+}
+
+void NativeTree::SetImageList(SystemImageList list)
+{
+    const int side = static_cast<int>(list);
+    TreeOf(*this).setIconSize({side, side});
 }
 
 TreeItem NativeTree::AppendItem(TreeItem parent, std::string_view text, int image)

@@ -1,6 +1,7 @@
 // The system's tree control, whose images are those of the system's icon list.
 #pragma once
 
+#include "platform/windows/SystemIcons.h"
 #include "platform/windows/Window.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ class NativeTree : public Window {
 public:
     explicit NativeTree(const WindowParams& params);
 
+    void SetImageList(SystemImageList list);
     /// After the last child of `parent`; under None it goes to the top level.
     TreeItem AppendItem(TreeItem parent, std::string_view text, int image);
     void SetImages(TreeItem item, int image, int selectedImage);

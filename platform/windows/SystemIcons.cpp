@@ -42,7 +42,7 @@ std::array<QIcon, TypeCount> Icons;
 
 } // namespace
 
-int SystemIconIndex(std::string_view fileName)
+int ShellIconIndex(std::string_view fileName)
 {
     const std::string extension = LowerAscii(ExtensionOf(WithForwardSlashes(fileName)));
     if (extension.empty())

@@ -100,6 +100,8 @@ void Window::Raise()
 void Window::SetFocus()
 {
     peer_->Widget().setFocus();
+    if (IsVisible())
+        peer_->Widget().activateWindow();
 }
 
 void Window::Invalidate()

@@ -93,6 +93,7 @@ public:
     bool IsMinimized() const;
     /// Puts it on top of its siblings.
     void Raise();
+    /// Also activates the top-level window around it, if that is shown.
     void SetFocus();
     /// Has it painted again before the program next waits for input.
     void Invalidate();

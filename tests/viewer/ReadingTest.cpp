@@ -24,6 +24,13 @@ int ButtonX(int button)
 }
 constexpr int ButtonY = 42;
 
+/// By the window manager's stacking order.
+bool IsFrontmost(const std::string& caption)
+{
+    const std::string stack = Run({"xprop", "-root", "32c", " $0+,", "_NET_CLIENT_LIST_STACKING"});
+    return stack.ends_with(' ' + std::to_string(FindWindow(caption)) + ',');
+}
+
 class Reading : public testing::Test {
 protected:
     std::string Book(const std::vector<Page>& pages, const FixedOptions& options = {})
@@ -111,8 +118,54 @@ TEST_F(Reading, TheOtherCommandsHaveTheirEffect)
         EXPECT_TRUE(
             WaitUntil([&, caption = caption] { return Press(caption, {"Escape"}) && !FindWindow(caption); }));
     }
-    book.Keys({"alt+t", "h", "alt+t", "c"});
+    book.Keys({"alt+t", "c"});
     EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, TheContextMenusGiveTheirCommands)
+{
+    RunningBook book(Book({{"a.htm", Html("A", "<a href=b.htm autofocus>b</a>")},
+                           {"b.htm", ReportingPage("`B ${history.length}`")},
+                           {"c.svg", "<svg xmlns='http://www.w3.org/2000/svg'><title>C</title></svg>"}},
+                          FixedOptions().Set(BookFlag::DisablePopMenu)));
+    ASSERT_TRUE(book.Shows("A"));
+    book.Keys({"Return"});
+    ASSERT_TRUE(book.Shows("B 2"));
+
+    // Homepage and Clear History share their access key.
+    ASSERT_TRUE(book.Popup(500, 200, {"h", "h", "Return"}));
+    ASSERT_TRUE(book.Shows("B 1"));
+
+    ASSERT_TRUE(book.Popup(60, 300, {"a"}));
+    book.Click(60, 140);
+    ASSERT_TRUE(book.Shows("C"));
+
+    ASSERT_TRUE(book.Popup(500, 200, {"x"}));
+    EXPECT_EQ(book.Wait(), 0);
+}
+
+TEST_F(Reading, APageOpensAWindowOnlyWhereAllowedAndNeverClosesTheBook)
+{
+    const std::vector<Page> pages = {
+        {"a.htm", Html("A", "<a href=new.htm target=_blank autofocus>new</a>"
+                            "<a href='javascript:close(); void(document.title = `Closed`)'>close</a>"
+                            "<a href=b.htm>b</a>")},
+        {"new.htm", Html("New")},
+        {"b.htm", Html("B")},
+    };
+    for (const bool allowed : {true, false}) {
+        RunningBook book(Book(pages, FixedOptions().Set(BookFlag::DisablePopWnd, !allowed)));
+        ASSERT_TRUE(book.Shows("A"));
+        book.Keys({"Return"});
+        ASSERT_TRUE(!allowed || WaitForWindow("New"));
+
+        book.Keys({"Tab", "Return"});
+        ASSERT_TRUE(book.Shows("Closed"));
+        book.Keys({"Tab", "Return"});
+        ASSERT_TRUE(book.Shows("B"));
+        EXPECT_EQ(FindWindow("New") != 0, allowed);
+        EXPECT_EQ(book.Exit(), 0);
+    }
 }
 
 TEST_F(Reading, AHiddenMenuBarComesBackThroughTheSystemMenu)
@@ -177,12 +230,20 @@ TEST_F(Reading, BookmarksSurviveARestartBesideAnotherBooks)
     EXPECT_THAT(ReadText(BookmarkFile().FileName()),
                 testing::AllOf(testing::HasSubstr("0=2;1;480;"), testing::HasSubstr("0=1;0;0;")));
 
-    RunningBook book(path);
-    ASSERT_TRUE(book.Shows("A"));
-    book.Keys(BookmarkMenu("0"));
-    ASSERT_TRUE(book.Shows("B 480"));
+    {
+        RunningBook book(path);
+        ASSERT_TRUE(book.Shows("A"));
+        book.Keys(BookmarkMenu("0"));
+        ASSERT_TRUE(book.Shows("B 480"));
+        book.Keys(BookmarkMenu("d"));
+        EXPECT_EQ(book.Exit(), 0);
+    }
+    EXPECT_THAT(ReadText(BookmarkFile().FileName()),
+                testing::AllOf(testing::Not(testing::HasSubstr("480;")), testing::HasSubstr("0=1;0;0;")));
 
     // A folder in the file's place cannot be written even by root.
+    RunningBook book(path);
+    ASSERT_TRUE(book.Shows("A"));
     DeleteFile(BookmarkFile().FileName());
     CreateFolders(BookmarkFile().FileName());
     EXPECT_EQ(book.Exit(), 0);
@@ -197,6 +258,7 @@ TEST_F(Reading, ScrollsByItselfAtTheChosenPace)
 
     book.Keys({"alt+s", "o"});
     ASSERT_TRUE(Press("Auto-scroll window", {"End", "shift+Home", "0", "Return"}));
+    EXPECT_TRUE(WaitUntil([] { return IsFrontmost(ViewerTitle); }));
     ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
     ASSERT_TRUE(Press("Auto-scroll window",
                       {"End", "shift+Home", "x", "1", "Tab", "End", "shift+Home", "3", "0", "0", "Return"}));
@@ -215,7 +277,7 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
                             {"long.css", std::string(200'000, 'x')}};
     std::vector<Page> pages;
     for (const auto& [name, content] : files)
-        pages.push_back({name, content});
+        pages.push_back({name, content, "", name == "long.css" ? "secret" : ""});
     pages.push_back({"../outside.txt", "no"});
 
     RunningBook book(Book(pages));
@@ -225,6 +287,9 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
     ASSERT_TRUE(Press("Please select output folder.", {}));
     TypeText(folder / "out/in");
     PressKeys({"Return"});
+    ASSERT_TRUE(WaitForWindow("Extract long.css"));
+    EXPECT_TRUE(WaitUntil([] { return IsFrontmost(Prompt); })) << "the progress window hides the prompt";
+    TypePassword("secret");
     ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
 
     EXPECT_EQ(ReadTree(folder / "out/in"), files);

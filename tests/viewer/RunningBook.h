@@ -5,6 +5,7 @@
 #include "tests/support/Books.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Files.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,20 @@ public:
         Activate(Window);
         const ScreenArea area = AreaOf(Window);
         ClickAt(area.X + (x < 0 ? area.Width + x : x), area.Y + y, button);
+    }
+
+    /// Opens the context menu at a point of the window, and gives it keys.
+    [[nodiscard]] bool Popup(int x, int y, const Command& keys) const
+    {
+        const auto shownWindows = [this] {
+            return Xdotool({"search", "--onlyvisible", "--pid", std::to_string(Id())}).size();
+        };
+        const std::size_t before = shownWindows();
+        Click(x, y, 3);
+        if (!WaitUntil([&] { return shownWindows() > before; }))
+            return false;
+        PressKeys(keys);
+        return true;
     }
 
     /// By the File menu; returns the exit code.

@@ -4,6 +4,7 @@
 #include "common/protocol/Protocol.h"
 #include "platform/windows/qt/QtWindow.h"
 #include "tests/support/Books.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Files.h"
 #include "tests/support/Wait.h"
 #include "tests/support/Widgets.h"
@@ -13,6 +14,7 @@
 #include "viewer/OptionForm.h"
 
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -186,6 +188,28 @@ TEST_F(ViewForm, SaysWhyABookCannotBeOpened)
     EXPECT_THROW(Open(MakePackage({{"a.htm"}}, FixedOptions().Protect("secret"))), Halt);
     EXPECT_THAT(user.Messages,
                 ElementsAre('"' + ProgramFile + "\" are corrupt!", "This file requires password!"));
+}
+
+TEST_F(ViewForm, SaysThatADamagedPageEndsTheProgram)
+{
+    Bytes package = MakePackage({{"a.htm", "spoil me"}});
+    package[AsText(package).find("spoil me")] ^= 1;
+    ModalUser user;
+    Open(package);
+    EXPECT_TRUE(WaitUntil([&] { return view->IsDestroyed(); }));
+    EXPECT_THAT(user.Messages, ElementsAre("This page are corrupt!\nProgram will terminate."));
+}
+
+TEST_F(ViewForm, TheStatusBarShowsTheLinkUnderTheMouse)
+{
+    Open(MakePackage({{"a.htm", "<a href=b.htm style='position:fixed; inset:0'>b</a>"}}));
+    const auto& bar = *WidgetOf(*view->Handle()).findChild<QStatusBar*>();
+    const Point inside = ChildOf<TMyWebBrowser>(*view)->ClientToScreen({100, 100});
+    int wobble = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        Xdotool({"mousemove", std::to_string(inside.X + ++wobble % 2), std::to_string(inside.Y)});
+        return bar.currentMessage() == "zov://qbk/b.htm";
+    }));
 }
 
 TEST_F(ViewForm, AnExportCountsWhatItWroteAndSurvivesCommandsAndClosing)

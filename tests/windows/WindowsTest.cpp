@@ -29,11 +29,11 @@ TEST_F(WindowLayer, GradientStepsTruncateTowardZero)
 
 TEST_F(WindowLayer, FileIconsGoByTheLastExtensionAlone)
 {
-    EXPECT_EQ(SystemIconIndex("a.gif/B.HTM"), SystemIconIndex("index.html"));
-    EXPECT_NE(SystemIconIndex("a.gif"), SystemIconIndex("a.htm"));
+    EXPECT_EQ(ShellIconIndex("a.gif/B.HTM"), ShellIconIndex("index.html"));
+    EXPECT_NE(ShellIconIndex("a.gif"), ShellIconIndex("a.htm"));
     for (const char* name : {"", "a.htm\\b", "a.", "a.ht"})
-        EXPECT_EQ(SystemIconIndex(name), 0) << name;
-    for (const int index : {0, OpenFolderIconIndex, SystemIconIndex("a.htm")})
+        EXPECT_EQ(ShellIconIndex(name), 0) << name;
+    for (const int index : {0, OpenFolderIconIndex, ShellIconIndex("a.htm")})
         EXPECT_FALSE(SystemIcon(index).pixmap(16).isNull());
     EXPECT_TRUE(SystemIcon(-1).isNull());
     EXPECT_TRUE(IconFromFile(AsBytes("not an icon")).isNull());

@@ -49,6 +49,12 @@ std::unique_ptr<Window> TTreeView::NewWindow(const TCreateParams& params)
     return std::make_unique<NativeTree>(params);
 }
 
+void TTreeView::CreateWnd(const TCreateParams& params)
+{
+    TStdControl::CreateWnd(params);
+    Tree().SetImageList(imageList_.Handle);
+}
+
 TTreeNode& TTreeView::AddNode(std::string text, int imageIndex, TreeItem parentItem)
 {
     HandleNeeded();

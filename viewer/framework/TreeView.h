@@ -8,6 +8,14 @@ namespace qb::viewer {
 
 class TTreeView;
 
+/// One of the system's image lists, which all programs share and none destroys.
+struct TSysImgList {
+    /// 0 for the small icons, 1 for the large ones.
+    explicit TSysImgList(int size) : Handle(size == 0 ? SystemImageList::Small : SystemImageList::Large) {}
+
+    const SystemImageList Handle;
+};
+
 /// Lives until its tree is cleared. Its images are indexes of the system's icon list (SystemIcons.h).
 class TTreeNode {
 public:
@@ -56,6 +64,7 @@ public:
 
 protected:
     std::unique_ptr<Window> NewWindow(const TCreateParams& params) override;
+    void CreateWnd(const TCreateParams& params) override;
     void WMNotify(TMessage& msg) override;
 
 private:
@@ -63,6 +72,7 @@ private:
 
     NativeTree& Tree() const { return *HandleAs<NativeTree>(); }
 
+    TSysImgList imageList_{0};
     std::vector<std::unique_ptr<TTreeNode>> nodes_;
 };
 

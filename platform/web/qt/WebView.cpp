@@ -135,6 +135,7 @@ WebView& WebView::OpenWindow(const QRect& wanted)
 {
     auto* const window = new WebView;
     Page().Profile().Adopt(window);
+    window->setWindowIcon(QWidget::window()->windowIcon());
     window->textSize_ = textSize_;
     window->StartEngine(Page().Profile());
     window->OnTitleChange = [window](const std::string& title) {

@@ -3,6 +3,7 @@
 #include "platform/windows/qt/QtApplication.h"
 #include "platform/windows/qt/QtDrawing.h"
 #include "platform/windows/qt/QtWindow.h"
+#include "platform/windows/qt/TopMost.h"
 
 #include <QContextMenuEvent>
 #include <QMenuBar>
@@ -87,6 +88,8 @@ bool FramePeer::eventFilter(QObject* receiver, QEvent* event)
     }
     if (receiver == &Widget() && event->type() == QEvent::Resize)
         Guarded([&] { Arrange(); });
+    if (receiver == &Widget())
+        YieldToModalDialogs(Widget(), *event);
     // Some window managers show a close box on every window.
     if (event->type() == QEvent::Close && !Style.Has(WindowStyle::SystemMenu)) {
         event->ignore();
