@@ -54,6 +54,17 @@ TEST(ProfileFile, WritersAtOnceLoseNothing)
                 testing::ThrowsMessage<ProfileWriteError>("Unable to write to " + folder / "new"));
 }
 
+TEST(ProfileFile, AFullDiskLeavesItAsItWas)
+{
+    const TempFolder folder;
+    const ProfileFile file(WriteText(folder / "settings.ini", "[s]\nn=1\n"));
+    {
+        const FullDisk full;
+        EXPECT_THROW(file.Update([](Profile& p) { p.WriteInteger("s", "n", 2); }), ProfileWriteError);
+    }
+    EXPECT_EQ(ReadTree(folder.Path()), (FileTree{{"settings.ini", "[s]\nn=1\n"}}));
+}
+
 TEST(Registry, KeepsKeysApartByRoot)
 {
     Registry().Write(RegistryRoot::LocalMachine, {{"\\A\\B\\", "", "default"}, {"A\\B", "URL", "named"}});
