@@ -4,6 +4,7 @@
 #include "common/text/Links.h"
 #include "platform/windows/qt/QtImages.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace qb::maker {
@@ -22,6 +23,21 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
             Guarded([this] { OpenUrl(CaptionOf(this)); });
+    }
+};
+
+/// Qt's own way to let Enter press the focused button would also give a default button to a dialog without.
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
     }
 };
 
@@ -89,10 +105,8 @@ std::string CaptionOf(const QLabel* label)
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, Handler onClick)
 {
-    auto* button = Add<QPushButton>(parent, name, caption);
+    auto* button = Add<PushButton>(parent, name, caption);
     On(button, &QPushButton::clicked, std::move(onClick));
-    // Otherwise a dialog makes its first button the default.
-    button->setAutoDefault(false);
     return button;
 }
 

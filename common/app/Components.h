@@ -54,7 +54,7 @@ QLabel* AddProgramIcon(QWidget* parent, const char* name, int resource);
 std::string CaptionOf(const QLabel* label);
 void SetFontHeight(QLabel& label, int pixels);
 
-/// Enter presses it only after setDefault.
+/// Enter presses it while it has the focus, and from other controls only after setDefault.
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, Handler onClick);
 
 enum class BitButton { Ok, Cancel, Help };

@@ -160,6 +160,17 @@ TEST_F(DecoderTest, SearchesTheTextOfHtmlPagesOnly)
     EXPECT_THAT(Search("Quill", true), ElementsAre(0));
 }
 
+TEST_F(DecoderTest, EnterPressesTheFocusedButtonRatherThanTheDefault)
+{
+    ASSERT_TRUE(Open({{"a.htm", "A", "", "key"}}));
+    user.Then([&](QWidget&) {
+        Activate(prompt);
+        TypeText("key");
+        PressKeys({"shift+Tab", "Return"}); // from the edit back to Cancel
+    });
+    EXPECT_FALSE(decoder.GetPage(0));
+}
+
 TEST_F(DecoderTest, APageRequestedUnderThePromptDoesNotDisturbIt)
 {
     ASSERT_TRUE(Open({{"a.htm", "A", "", "one"}, {"b.htm", "B", "", "two"}}));
