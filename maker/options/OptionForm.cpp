@@ -30,6 +30,12 @@ constexpr char PasswordLostMessage[] =
     "The stored book password cannot be read, so it has been switched off.\r\n"
     "To protect your books, enter it again on the Security page of the options.";
 
+/// In the language of the moment.
+std::string GetViewerStrings()
+{
+    return JoinViewStrings(ViewStrings);
+}
+
 } // namespace
 
 TfrmOption::TfrmOption(QWidget* owner) : TDialogForm({"frmOption", {677, 469}}, owner)
@@ -135,7 +141,7 @@ ByteSpan TfrmOption::GetExtraData()
 {
     const TLZExtra extra{.Url = GetURL(),
                          .Gif = ToBytes(brand_->SelectedStream()),
-                         .ViewerText = JoinViewStrings(ViewStrings),
+                         .ViewerText = GetViewerStrings(),
                          .AboutText = about_->GetAboutText()};
     extraStream_ = extra.Encode();
     return extraStream_;

@@ -1,9 +1,11 @@
 // The real programs as processes, worked from the keyboard, in a copy of the folder that the build leaves.
 #include "common/text/Consts.h"
 #include "platform/system/Folder.h"
+#include "tests/gif/GifFile.h"
 #include "tests/maker/Sites.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Wait.h"
+#include "tests/support/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +42,11 @@ struct MakerProcess : testing::Test {
         ASSERT_NE(MainWindow, 0U);
     }
 
-    /// F7 does nothing until the scan is over, nor once the compile has begun.
-    void PressCompileUntil(const std::function<bool()>& condition) const
+    /// A command does nothing while a scan or a compile is running.
+    void PressUntil(const std::string& key, const std::function<bool()>& condition) const
     {
         Activate(MainWindow);
-        ASSERT_TRUE(WaitUntil([&] { return condition() || (PressKeys({"F7"}), false); }));
+        ASSERT_TRUE(WaitUntil([&] { return condition() || (PressKeys({key}), false); }));
     }
 
     static void Enter(std::string_view dialog, const std::string& name)
@@ -59,7 +61,7 @@ struct MakerProcess : testing::Test {
 
     void CompileAs(const std::string& name) const
     {
-        PressCompileUntil([] { return FindWindow("Save As") != 0; });
+        PressUntil("F7", [] { return FindWindow("Save As") != 0; });
         Enter("Save As", name);
         ASSERT_TRUE(WaitUntil([this] { return !HasTemporaryPackage(Bin.Path()); }));
     }
@@ -134,6 +136,44 @@ TEST_F(MakerProcess, PackageOpensInTheBrowserAndConvertsToABookThatRuns)
     ExpectCleanExit();
 }
 
+TEST_F(MakerProcess, ChosenIconBrandAndAboutTextAppearInTheBook)
+{
+    constexpr std::size_t PaletteOffset = 62;
+    constexpr QRgb IconColor = 0xFF21FE03;
+    constexpr QRgb BrandColor = 0xFF010230;
+    Bytes icon = ReadFile(QB_SOURCE_DIR "resources/generated/book.ico");
+    for (std::size_t color = 0; color < 256; ++color)
+        std::ranges::copy(Bytes{0x03, 0xFE, 0x21}, &icon[PaletteOffset + 4 * color]);
+    WriteFile(Out / "own.ico", icon);
+    WriteFile(Out / "own.gif", gif::GifFile(2, 1).Image({0, 0, 2, 1}, gif::Spelled("00")).Trailer());
+    // A remembered file is the last entry of its list.
+    WriteText(Bin / "quillbinder.ini",
+              "[Path]\nIconName=" + Out / "own.ico" + "\nBrandName=" + Out / "own.gif");
+
+    Start(Site.Path());
+    PressUntil("ctrl+o", [] { return FindWindow("Option") != 0; });
+    Activate(FindWindow("Option"));
+    // From the page list: the Icon page's list, the Brand page's list, the About Box page's memo.
+    PressKeys({"End", "Up", "Up", "Tab", "Tab", "Tab", "End", "shift+Tab", "shift+Tab", "shift+Tab"});
+    PressKeys(
+        {"Down", "Tab", "Tab", "Tab", "Tab", "End", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"});
+    PressKeys({"Down", "Tab", "ctrl+a"});
+    TypeText("About my book");
+    ExpectAndClose("Option");
+    CompileAs("book");
+    ExpectCleanExit();
+
+    const Process book({Out / "book.exe"});
+    const WindowId window = WaitForWindow(BookCaption);
+    ASSERT_NE(window, 0U);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsColor(window, BrandColor); }));
+    Activate(window);
+    PressKeys({"alt+h", "a"});
+    const WindowId about = WaitForWindow("About my book");
+    ASSERT_NE(about, 0U);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsColor(about, IconColor); }));
+}
+
 TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfAScan)
 {
     Start(WriteLargeSite(Out / "endless", 9));
@@ -147,7 +187,7 @@ TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfACompile)
     std::string page(150'000, ' ');
     std::ranges::generate(page, [random = std::mt19937()]() mutable { return "acgt"[random() % 4]; });
     Start(WriteLargeSite(Out / "large", 3, page));
-    PressCompileUntil([this] { return HasTemporaryPackage(Bin.Path()); });
+    PressUntil("F7", [this] { return HasTemporaryPackage(Bin.Path()); });
     ASSERT_TRUE(WaitUntil(ProgressIsShown));
     ExpectCleanExit();
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,20 @@ void Click(QWidget& widget, int button)
     const ScreenArea window = AreaOf(widget.window()->winId());
     const QPoint point = widget.mapTo(widget.window(), widget.rect().center());
     ClickAt(window.X + point.x(), window.Y + point.y(), button);
+}
+
+QImage PictureOf(WindowId window)
+{
+    NeedQtApplication();
+    return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+}
+
+bool ShowsColor(WindowId window, QRgb color)
+{
+    const QImage picture = PictureOf(window);
+    return std::ranges::count(
+               std::span(reinterpret_cast<const QRgb*>(picture.constBits()), picture.sizeInBytes() / 4),
+               color) > 0;
 }
 
 std::vector<std::string> ClippedControls(const QWidget& window)

@@ -3,7 +3,9 @@
 
 #include "platform/windows/qt/QtApplication.h"
 #include "platform/windows/qt/QtText.h"
+#include "tests/support/Desktop.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +31,10 @@ Component& Find(const QObject& form, const char* name)
 void Click(QWidget& widget, int button = 1);
 /// Returns once the widget's window has the keyboard.
 void Activate(QWidget& widget);
+
+/// What a window of any process shows on the screen.
+QImage PictureOf(WindowId window);
+bool ShowsColor(WindowId window, QRgb color);
 
 /// The visible labels and buttons of a window whose text does not fit, or that stick out of their parent.
 std::vector<std::string> ClippedControls(const QWidget& window);

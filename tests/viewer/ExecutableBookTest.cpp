@@ -6,8 +6,6 @@
 #include "tests/support/Widgets.h"
 #include "tests/viewer/RunningBook.h"
 
-#include <QScreen>
-
 #include <gmock/gmock.h>
 
 #include <set>
@@ -16,20 +14,6 @@ namespace qb::test {
 namespace {
 
 using testing::HasSubstr;
-
-QImage PictureOf(WindowId window)
-{
-    NeedQtApplication();
-    return QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-}
-
-bool ShowsColor(WindowId window, QRgb color)
-{
-    const QImage picture = PictureOf(window);
-    return std::ranges::count(
-               std::span(reinterpret_cast<const QRgb*>(picture.constBits()), picture.sizeInBytes() / 4),
-               color) > 0;
-}
 
 TEST(ExecutableBook, ShowsItselfWhereverItLies)
 {
