@@ -22,6 +22,10 @@ add_compile_definitions(QT_NO_KEYWORDS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlaps that do not exist inside std::string's operator+.
     add_compile_options(-Wno-restrict)
+    if(QB_SANITIZERS)
+        # In instrumented code it also loses track of which member of a std::variant is alive.
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 
 if(QB_SANITIZERS)

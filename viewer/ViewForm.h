@@ -43,7 +43,7 @@ private:
 
     // Commands.
     void DoCommand(int id);
-    void RunInBrowser(void (TMyWebBrowser::*command)(), bool hourglass = false);
+    void RunInBrowser(const TBrowserCommand& command, bool hourglass = false);
     void SetFontSize(int id);
     void ToggleContentPanel(int id);
     void ToggleMainMenu(TMenuItem& item);

@@ -49,7 +49,7 @@ void TfrmView::DoCommand(int id)
     // clang-format on
 }
 
-void TfrmView::RunInBrowser(void (TMyWebBrowser::*command)(), bool hourglass)
+void TfrmView::RunInBrowser(const TBrowserCommand& command, bool hourglass)
 {
     WithHourglass(hourglass ? this : nullptr, command, *browser_);
 }
@@ -57,8 +57,7 @@ void TfrmView::RunInBrowser(void (TMyWebBrowser::*command)(), bool hourglass)
 void TfrmView::SetFontSize(int id)
 {
     const int level = id - (id < pmFirstFontSize ? mmFirstFontSize : pmFirstFontSize);
-    WithHourglass(
-        nullptr, [level](TMyWebBrowser& browser) { browser.SetZoom(level); }, *browser_);
+    RunInBrowser([level](TMyWebBrowser& browser) { browser.SetZoom(level); });
     for (const int first : {mmFirstFontSize, pmFirstFontSize})
         FindMenuItemById(first + level)->SetChecked(true);
 }

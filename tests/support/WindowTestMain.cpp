@@ -7,6 +7,19 @@
 
 #include <gmock/gmock.h>
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers ask for these names.
+/// The web engine deletes one of its own objects through a base class without a virtual destructor.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0:suppressions='" QB_SOURCE_DIR "tests/support/leaks.supp'";
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
 int main(int argc, char** argv)
 {
     using namespace qb::test;
@@ -14,6 +27,10 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+
+    // For the programs that the tests start. Other builds ignore these.
+    setenv("ASAN_OPTIONS", __asan_default_options(), 0);
+    setenv("LSAN_OPTIONS", __lsan_default_options(), 0);
 
     const TempHome home;
     const Desktop desktop;
