@@ -107,6 +107,7 @@ private:
                                              std::span<const char* const> extensions);
     bool MakeExecutable(const std::string& packageFile, const std::string& target);
     void mmExecClick();
+    std::optional<std::string> AskExeName(const std::string& packageFile);
     void btnRunClick();
 
     // MainFormTools.cpp: the other windows, help and languages.

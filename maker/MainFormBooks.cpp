@@ -118,9 +118,14 @@ void TfrmMain::mmExecClick()
     if (!dlgOpen.Execute(this))
         return;
     cvtpath_ = FolderOf(dlgOpen.FileName);
-    if (const auto target =
-            AskOutputName(SaveDialog(cvtpath_, ExeFilter(), dlgOpen.FileName), std::array{ExeExtension}))
+    if (const auto target = AskExeName(dlgOpen.FileName))
         MakeExecutable(dlgOpen.FileName, *target);
+}
+
+std::optional<std::string> TfrmMain::AskExeName(const std::string& packageFile)
+{
+    return AskOutputName(SaveDialog(FolderOf(packageFile), ExeFilter(), packageFile),
+                         std::array{ExeExtension});
 }
 
 void TfrmMain::btnRunClick()

@@ -89,8 +89,11 @@ void ContentPage::FillContentList()
 
     const std::vector<std::string>& names = lists_.Names(allFilesMode_);
     QList<QStandardItem*> nodes;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        nodes << new QStandardItem(ImageOf(names[i]), ToQString(lists_.Caption(allFilesMode_, i)));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        // A title may run over several lines of its page, and a node has one.
+        const QString caption = ToQString(lists_.Caption(allFilesMode_, i)).simplified();
+        nodes << new QStandardItem(ImageOf(names[i]), caption);
+    }
     nodes_->appendColumn(nodes);
     // Long titles can be scrolled into view rather than being cut.
     tvContent->resizeColumnToContents(0);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 namespace qb::maker {
@@ -84,6 +85,14 @@ void SearchPage::FitColumns()
     }
 }
 
+void SearchPage::showEvent(QShowEvent* /*event*/)
+{
+    // Qt would give a shared access key to its owners in turn. The button can do without: Enter presses it.
+    for (const QAction* menu : window()->findChild<QMenuBar*>()->actions())
+        if (QKeySequence::mnemonic(menu->text()) == btnFindAll->shortcut())
+            btnFindAll->setShortcut({});
+}
+
 void SearchPage::SetBook(std::shared_ptr<TDecoder> book)
 {
     book_ = std::move(book);
@@ -109,7 +118,7 @@ void SearchPage::btnFindAllClick()
 
 void SearchPage::AddSearchResult(const std::string& name, const std::string& title, int index)
 {
-    auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title)});
+    auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title).simplified()});
     row->setData(0, AddressRole, ToQString(AddressOfEntry(name)));
     lsvResult->addTopLevelItem(row);
 }

@@ -23,6 +23,9 @@ public:
     /// Null while there is no book that may be searched. The last results stay.
     void SetBook(std::shared_ptr<TDecoder> book);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* CreateTopPanel();
     void CreateResultList();

@@ -21,11 +21,10 @@ namespace {
 constexpr QSize WindowSize(868, 655);
 constexpr int SidePaneWidth = 193;
 
-/// It gets a stated width, so that a long text in it does not widen the window.
+/// The caller states its width, so that a long text in it does not widen the window.
 QLabel* AddStatusPanel(QStatusBar& bar)
 {
-    auto* panel = new QLabel;
-    panel->setTextFormat(Qt::PlainText);
+    QLabel* panel = AddLabel(&bar, "");
     bar.addWidget(panel, 1);
     return panel;
 }
@@ -104,11 +103,8 @@ void TfrmView::CreateStatusBar()
 
 void TfrmView::ConnectBrowser()
 {
-    mWeb->OnStatusTextChange = [this](const std::string& text) {
-        if (statusBar()->isVisible())
-            statusPanel_->setText(ToQString(text));
-    };
-    mWeb->OnNewWindow2 = [this](bool& cancel) { cancel = noNewWindow_; };
+    mWeb->OnStatusTextChange = std::bind_front(&TfrmView::mWebStatusTextChange, this);
+    mWeb->OnNewWindow2 = std::bind_front(&TfrmView::mWebNewWindow2, this);
     mWeb->OnTitleChange = std::bind_front(&TfrmView::mWebTitleChange, this);
     mWeb->OnNavigateComplete2 = std::bind_front(&TfrmView::mWebNavigateComplete2, this);
     mWeb->OnDocumentComplete = std::bind_front(&TfrmView::mWebDocumentComplete, this);
@@ -137,6 +133,12 @@ void TfrmView::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Terminate();
+}
+
+void TfrmView::mWebStatusTextChange(const std::string& text)
+{
+    if (statusBar()->isVisible())
+        statusPanel_->setText(ToQString(text));
 }
 
 void TfrmView::mWebTitleChange(const std::string& title)

@@ -44,6 +44,8 @@ private:
     void CreateStatusBar();
     void ConnectBrowser();
     void WMOpenParamView();
+    void mWebStatusTextChange(const std::string& text);
+    void mWebNewWindow2(bool& cancel) const { cancel = noNewWindow_; }
     void mWebTitleChange(const std::string& title);
     void mWebNavigateComplete2(WebFrame frame, const std::string& address);
     void mWebDocumentComplete(WebFrame frame, const std::string& address);

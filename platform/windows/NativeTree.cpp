@@ -153,7 +153,8 @@ void NativeTree::SetImageList(SystemImageList list)
 
 TreeItem NativeTree::AppendItem(TreeItem parent, std::string_view text, int image)
 {
-    auto* item = new Item(TreeItem{firstNumber_ + items_.size()}, ToQString(text), image);
+    // An item has one line, whatever its text has.
+    auto* item = new Item(TreeItem{firstNumber_ + items_.size()}, ToQString(text).simplified(), image);
     QTreeWidgetItem* above = Find(parent);
     (above ? above : TreeOf(*this).invisibleRootItem())->addChild(item);
     items_.push_back(item);

@@ -37,7 +37,7 @@ protected:
     const std::vector<Page> Book{
         {"index.htm", Html("Start", "<b id=end>An apple</b><iframe src=bare.html></iframe>"), "Start"},
         {"notes.txt", "apple"},
-        {"sub/100% é #1.htm", Html("Odd", "APPLE pie"), "Odd & <b>"},
+        {"sub/100% é #1.htm", Html("Odd", "APPLE pie"), "Odd &\r\n  <b>"},
         {"bare.html", "<p class=apple>pear"},
     };
 };
@@ -135,6 +135,20 @@ TEST_F(BrowserSidePane, TheSearchListsThePagesWhoseTextMatches)
     auto& list = Get<QTreeWidget>("lsvResult");
     list.setCurrentItem(list.topLevelItem(0));
     EXPECT_TRUE(Shows(Book[2].Name));
+}
+
+TEST_F(BrowserSidePane, TheFindButtonLeavesItsAccessKeyToTheFileMenu)
+{
+    Open(Book);
+    Choose("mmFullText");
+    Activate(*View);
+    // Twice, since the owners of a shared key would take turns.
+    for (int press = 0; press < 2; ++press) {
+        PressKeys({"alt+f"});
+        ASSERT_TRUE(WaitUntil([&] { return Visible("mmFile"); }));
+        PressKeys({"Escape", "Escape"});
+        ASSERT_TRUE(WaitUntil([&] { return !Visible("mmFile"); }));
+    }
 }
 
 TEST_F(BrowserSidePane, TheFindButtonComesBackAfterAFailedSearch)

@@ -101,6 +101,12 @@ TEST_F(Navigation, TheStatusTextIsTheLinkUnderTheMouse)
     EXPECT_TRUE(WaitUntil([&] { return !Events.empty() && Events.back() == "zov://qbk/b.htm"; }));
     ClickElement(Frame, "text");
     EXPECT_TRUE(WaitUntil([&] { return Events.back().empty(); }));
+
+    ClickElement(Frame, "link");
+    ASSERT_TRUE(WaitUntil([&] { return Events.back() == "zov://qbk/b.htm"; }));
+    Site.Files["bare.htm"] = "no links";
+    Open("zov://qbk/bare.htm");
+    EXPECT_TRUE(WaitUntil([&] { return Events.back().empty(); })) << "the link has gone";
 }
 
 TEST_F(Navigation, RefreshLoadsAgainAndStopGivesUp)

@@ -35,8 +35,7 @@ WebPage::WebPage(WebProfile& profile, const WebEvents& events)
     : QWebEnginePage(&profile), profile_(profile), events_(events)
 {
     scripts().insert(ProbeScript());
-    connect(this, &QWebEnginePage::linkHovered, this,
-            [this](const QString& link) { Raise(events_.OnStatusTextChange, FromQString(link)); });
+    connect(this, &QWebEnginePage::linkHovered, this, &WebPage::ReportLink);
     connect(this, &QWebEnginePage::titleChanged, this, [this] {
         // A page that is still loading may yet get a title.
         if (!Busy() || !Title().isEmpty())
@@ -172,6 +171,9 @@ void WebPage::BeginDocument(const QString& type)
     if (document_)
         document_->Detach();
     document_ = std::make_shared<WebDocument>(*this, type);
+    // The engine says nothing when a link goes away with its page.
+    if (onLink_)
+        ReportLink({});
     // The blank page is neither announced by the engine nor waited for.
     if (starting_ && starting_->scheme() == "about" && *starting_ == Address())
         starting_.reset();
@@ -196,6 +198,12 @@ void WebPage::ReportArrival(WebFrame frame, const std::string& address) const
 {
     Raise(events_.OnNavigateComplete2, frame, address);
     Raise(events_.OnDocumentComplete, frame, address);
+}
+
+void WebPage::ReportLink(const QString& link)
+{
+    onLink_ = !link.isEmpty();
+    Raise(events_.OnStatusTextChange, FromQString(link));
 }
 
 void WebPage::ReportTitle() const

@@ -41,6 +41,7 @@ private:
     void BeginDocument(const QString& type);
     void FinishDocument();
     void ReportArrival(WebFrame frame, const std::string& address) const;
+    void ReportLink(const QString& link);
     void ReportTitle() const;
 
     WebProfile& profile_;
@@ -51,6 +52,7 @@ private:
     bool failed_ = false;           // the last load
     bool finishing_ = false;        // a load's end has yet to be reported
     bool dropOlderEntries_ = false; // of the travel list, when the next document begins
+    bool onLink_ = false;           // the mouse, as last reported
 };
 
 } // namespace qb
