@@ -119,7 +119,7 @@ TEST_F(OptionWindow, OkWritesAtOnceAndTheCloseBoxDoesNot)
     user_.Then([&](QWidget&) {
         Click(Get("btnHelp"));
         EXPECT_TRUE(WaitUntil([&] { return ShellOpened().ends_with(folder_ / "Help.chm\n"); }));
-        PressKeys({"Return"});
+        Click(Get("btnOk"));
     });
     EXPECT_EQ(form_->ShowModal(), mrOk);
     EXPECT_TRUE(IniReadBool("DisableCopy", false, "Option"));

@@ -170,9 +170,11 @@ TEST_F(Reading, APageOpensAWindowOnlyWhereAllowedAndNeverClosesTheBook)
 
 TEST_F(Reading, AHiddenMenuBarComesBackThroughTheSystemMenu)
 {
-    RunningBook book(Book({{"a.htm", Html("A")}}, FixedOptions().Set(BookFlag::ShowMenu, false)));
-    ASSERT_TRUE(book.Shows("A"));
+    RunningBook book(Book({{"a.htm", ReportingPage("innerHeight > 520 ? 'tall' : 'short'")}},
+                          FixedOptions().Set(BookFlag::ShowMenu, false)));
+    ASSERT_TRUE(book.Shows("tall"));
     book.Keys({"alt+space", "Up", "Return"});
+    ASSERT_TRUE(book.Shows("short"));
     EXPECT_EQ(book.Exit(), 0);
 }
 
