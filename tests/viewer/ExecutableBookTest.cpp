@@ -133,13 +133,15 @@ TEST(ExecutableBook, EndsAfterOneMessageWhenItCannotBeRead)
 TEST(ExecutableBook, ADamagedPageEndsItButKeepsTheBookmarks)
 {
     Bytes package =
-        MakePackage({{"a.htm", Html("A", "<a href=b.htm autofocus>b</a>")}, {"b.htm", "spoil me"}});
+        MakePackage({{"a.htm", Html("A", "<a href=b.htm style='display:block;height:100vh'>b</a>")},
+                     {"b.htm", "spoil me"}});
     package[SearchBuffer(AsText(package), "spoil me", true)] ^= 1;
     const TempFolder folder;
     RunningBook book(WriteExecutable(folder / "book.exe", package));
     ASSERT_TRUE(book.Shows("A"));
 
-    book.Keys({"alt+e", "Up", "Right", "a", "Return"});
+    ASSERT_TRUE(book.MenuKeys({"alt+e", "Up", "Right", "a"}));
+    book.Click(-150, 200);
     ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
     EXPECT_EQ(book.Wait(), 1);
     EXPECT_THAT(ReadText(UserDataFolder() + "QbkBookmark.ini"), HasSubstr("0=2;0;0;\n1=-1;-1;-1;\n"));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qb::test {
 
 /// The caption of the viewer while it shows a page of this title.
@@ -61,15 +63,21 @@ public:
     /// Opens the context menu at a point of the window, and gives it keys.
     [[nodiscard]] bool Popup(int x, int y, const Command& keys) const
     {
-        const auto shownWindows = [this] {
-            return Xdotool({"search", "--onlyvisible", "--pid", std::to_string(Id())}).size();
-        };
-        const std::size_t before = shownWindows();
+        const std::size_t before = ShownWindows();
         Click(x, y, 3);
-        if (!WaitUntil([&] { return shownWindows() > before; }))
+        if (!WaitUntil([&] { return ShownWindows() > before; }))
             return false;
         PressKeys(keys);
         return true;
+    }
+
+    /// Gives keys that open a menu and choose from it, and waits until the menu has gone, so that
+    /// what comes next reaches the page rather than the closing menu.
+    [[nodiscard]] bool MenuKeys(const Command& keys) const
+    {
+        const std::size_t before = ShownWindows();
+        Keys(keys);
+        return WaitUntil([&] { return ShownWindows() == before; });
     }
 
     /// By the File menu; returns the exit code.
@@ -80,6 +88,13 @@ public:
     }
 
     WindowId Window = 0;
+
+private:
+    [[nodiscard]] std::size_t ShownWindows() const
+    {
+        const std::string ids = Xdotool({"search", "--onlyvisible", "--pid", std::to_string(Id())});
+        return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), '\n'));
+    }
 };
 
 } // namespace qb::test
