@@ -172,6 +172,15 @@ TEST_F(Navigation, TheHookSeesKeysAndKeepsAPageFromClosingTheControl)
     EXPECT_EQ(Title, "a");
 }
 
+TEST_F(Navigation, APageCannotCloseTheControlItIsShownIn)
+{
+    Show("<p>page");
+    Value("close()");
+    Open("zov://qbk/a.htm");
+    EXPECT_EQ(Title, "a");
+    EXPECT_TRUE(Web->isVisible());
+}
+
 TEST_F(Navigation, AHiddenControlStartsNoEngineUntilItIsShown)
 {
     maker::TMyWebBrowser hidden;

@@ -6,6 +6,7 @@
 #include "platform/windows/qt/QtApplication.h"
 #include "platform/windows/qt/QtText.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -71,6 +72,14 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
 WebView::~WebView()
 {
     StopEngine();
+}
+
+void WebView::closeEvent(QCloseEvent* event)
+{
+    if (isWindow())
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 WebPage& WebView::Page()

@@ -49,6 +49,9 @@ protected:
     virtual IDocHostUIHandler* UIHandler() { return nullptr; }
     /// A page's script has asked to close its window.
     virtual void CloseRequested() { close(); }
+    /// Only a window that a page opened may be closed: a control inside a host's window is not the
+    /// page's to take away.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     class EngineView;
