@@ -60,7 +60,8 @@ public:
         ClickAt(area.X + (x < 0 ? area.Width + x : x), area.Y + y, button);
     }
 
-    /// Opens the context menu at a point of the window, and gives it keys.
+    /// Opens the context menu at a point of the window, gives it keys that choose an item, and waits
+    /// until the menu has gone, so that a click or key that follows does not meet the closing menu.
     [[nodiscard]] bool Popup(int x, int y, const Command& keys) const
     {
         const std::size_t before = ShownWindows();
@@ -68,16 +69,15 @@ public:
         if (!WaitUntil([&] { return ShownWindows() > before; }))
             return false;
         PressKeys(keys);
-        return true;
+        return WaitUntil([&] { return ShownWindows() <= before; });
     }
 
-    /// Gives keys that open a menu and choose from it, and waits until the menu has gone, so that
-    /// what comes next reaches the page rather than the closing menu.
+    /// The same for keys that open a menu of the menu bar and choose from it.
     [[nodiscard]] bool MenuKeys(const Command& keys) const
     {
         const std::size_t before = ShownWindows();
         Keys(keys);
-        return WaitUntil([&] { return ShownWindows() == before; });
+        return WaitUntil([&] { return ShownWindows() <= before; });
     }
 
     /// By the File menu; returns the exit code.
