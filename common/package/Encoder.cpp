@@ -4,11 +4,29 @@
 #include "common/package/Enc.h"
 #include "common/package/FormatErrors.h"
 #include "platform/system/Environment.h"
+#include "platform/system/Text.h"
+
+#include <algorithm>
 
 namespace qb::maker {
 namespace {
 
 constexpr std::string_view WholeProject = "The project";
+/// Enough of a path for the author to know the file, even when the whole would fill the screen.
+constexpr std::size_t ShownPathLength = 120;
+
+std::string Quoted(std::string_view path)
+{
+    const std::string_view shown = FirstCharacters(path, ShownPathLength);
+    return '"' + std::string(shown) + (shown.size() < path.size() ? "...\"" : "\"");
+}
+
+/// The directory keeps a file's name and its title in 16 bits each.
+void CheckTexts(const TLZFiledata& file)
+{
+    ToField<std::uint16_t>(file.Name.size(), "The name of " + Quoted(file.FileName));
+    ToField<std::uint16_t>(file.Title.size(), "The title of " + Quoted(file.FileName));
+}
 
 } // namespace
 
@@ -50,6 +68,8 @@ void TEncoder::Execute()
 {
     if (files_.empty())
         return;
+    // Before any file is read, so that the author does not wait for a refusal.
+    std::ranges::for_each(files_, CheckTexts);
 
     FileWriter out(outFile_);
     int position = 0;
@@ -80,7 +100,7 @@ void TEncoder::Execute()
 void TEncoder::StoreFile(const TLZFiledata& file, FileWriter& out)
 {
     const FileReader source(file.FileName);
-    ToField<std::uint32_t>(source.Size(), '"' + file.FileName + '"');
+    ToField<std::uint32_t>(source.Size(), Quoted(file.FileName));
 
     // Read once: size, checksum and stored bytes then agree even when an editor saves the file meanwhile.
     const Bytes content = source.ReadAll();

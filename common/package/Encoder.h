@@ -37,7 +37,8 @@ public:
     void SetFiles(std::vector<TLZFiledata> files) { files_ = std::move(files); }
     void SetSfxSize(std::uint32_t size) { header_.SfxSize = size; }
 
-    /// Files that no longer exist are skipped. Throws FileError, TooLargeForBook and ECompressionError.
+    /// Files that no longer exist are skipped. A name or title too long for the directory is refused before
+    /// any file is read. Throws FileError, TooLargeForBook and ECompressionError.
     void Execute();
 
     const std::string& OutFile() const { return outFile_; }

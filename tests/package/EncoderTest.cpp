@@ -88,17 +88,38 @@ TEST_F(Encoder, RefusesWhatTheFieldsCannotHold)
     ASSERT_TRUE(reader.Open(MakePackage({{longest, "page", longest}})));
     EXPECT_EQ(reader.Text(longest), "page");
 
-    EXPECT_THROW(MakePackage({{longest + 'x'}}), TooLargeForBook);
-    EXPECT_THROW(MakePackage({{"a.htm", "", longest + 'x'}}), TooLargeForBook);
-    options.Extra.Url = longest + 'x';
+    const std::string tooLong = longest + 'x';
+    options.Extra.Url = tooLong;
     EXPECT_THROW(TEncoder(options, source.Path()), TooLargeForBook);
     EXPECT_EQ(ReadTree(source.Path()), FileTree{});
+
+    // Refused before the first file is read, and told by the file's path, which a long name cuts short.
+    const TLZFiledata titled = File("titled.htm");
+    const std::string deep = source / tooLong;
+    const struct {
+        TLZFiledata File;
+        std::string Message;
+    } cases[] = {
+        {{.Name = "titled.htm", .Title = tooLong, .FileName = titled.FileName},
+         "The title of \"" + titled.FileName + "\" is too large for a book: the limit is 65535 bytes."},
+        {{.Name = tooLong, .FileName = deep},
+         "The name of \"" + deep.substr(0, 120) + "...\" is too large for a book: the limit is 65535 bytes."},
+    };
+    int stored = 0;
+    encoder.OnProgress = [&](auto&&...) { ++stored; };
+    for (const auto& [file, message] : cases) {
+        encoder.SetFiles({File("first.htm"), file});
+        EXPECT_THAT([&] { encoder.Execute(); },
+                    testing::ThrowsMessage<TooLargeForBook>(testing::StrEq(message)));
+    }
+    EXPECT_EQ(stored, 0);
 
     const TLZFiledata huge = File("huge");
     std::filesystem::resize_file(huge.FileName, 1ULL << 32);
     encoder.SetFiles({huge});
     EXPECT_THAT([&] { encoder.Execute(); },
-                testing::ThrowsMessage<TooLargeForBook>(testing::HasSubstr(huge.FileName)));
+                testing::ThrowsMessage<TooLargeForBook>(testing::StrEq(
+                    '"' + huge.FileName + "\" is too large for a book: the limit is 4294967295 bytes.")));
 }
 
 TEST_F(Encoder, FallsBackToTheSystemsTemporaryFolder)
