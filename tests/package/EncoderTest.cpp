@@ -59,6 +59,30 @@ TEST_F(Encoder, SkipsMissingFilesAndTakesTheLastHomePage)
     EXPECT_EQ(reader.HomePage(), "b");
 }
 
+TEST_F(Encoder, StoresEachFileAsItIsWhenItsTurnComes)
+{
+    const std::vector<TLZFiledata> files = {File("a.htm"), File("b.htm"), File("c.htm")};
+    const std::string longer = Html("B", std::string(5000, 'b'));
+    // An editor saves two of the files after the list was made, one longer and one empty.
+    encoder.OnProgress = [&](TEncoder&, int index, auto&&...) {
+        if (index == 1) {
+            WriteText(files[1].FileName, longer);
+            WriteText(files[2].FileName, "");
+        }
+    };
+    encoder.SetFiles(files);
+    encoder.Execute();
+
+    ASSERT_TRUE(reader.Open(ReadFile(encoder.OutFile())));
+    EXPECT_EQ(reader.Text("b.htm"), longer);
+    EXPECT_EQ(reader.Text("c.htm"), "");
+    EXPECT_THAT(reader.Failures, testing::IsEmpty());
+    EXPECT_EQ(reader.Items().GetItem(1)->OriginalSize, longer.size());
+    EXPECT_TRUE(reader.Items().GetItem(1)->Flags.Has(EntryFlag::Compressed));
+    EXPECT_EQ(reader.Items().GetItem(2)->StoredSize, 0U);
+    EXPECT_EQ(reader.Header().OriginalSize, 5 + longer.size());
+}
+
 TEST_F(Encoder, WritesAnEmptyBookWhenEveryFileIsMissing)
 {
     encoder.SetFiles({{.Name = "gone", .FileName = source / "gone"}});
