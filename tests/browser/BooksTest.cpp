@@ -90,15 +90,18 @@ TEST_F(BrowserBooks, BadBooksAreReportedAndAGoodOneOpensAfterThem)
 
 TEST_F(BrowserBooks, ADamagedPageIsReportedAndTheNextBookOpens)
 {
-    Bytes package = MakePackage({{"a.htm", "a"}});
-    package[0] ^= 1;
-    ModalUser user;
-    View->OpenBook(WriteText(Home / "damaged.qbk", AsText(package)));
-    ASSERT_TRUE(WaitUntil([&] { return !user.Messages.empty() && !Web().Busy(); }));
+    const Bytes package = MakePackage({{"a.htm", Html("A", std::string(100, 'a'))}});
+    Bytes wrongChecksum = package;
+    wrongChecksum[0] ^= 1;
+    for (const Bytes& damaged : {wrongChecksum, WithUninflatablePage(package, 0)}) {
+        ModalUser user;
+        View->OpenBook(WriteText(Home / "damaged.qbk", AsText(damaged)));
+        ASSERT_TRUE(WaitUntil([&] { return !user.Messages.empty() && !Web().Busy(); }));
 
-    Open({{"a.htm", "sound"}});
-    EXPECT_EQ(Value("document.body.innerText"), "sound");
-    EXPECT_THAT(user.Messages, ElementsAre("This page are corrupt!"));
+        Open({{"a.htm", "sound"}});
+        EXPECT_EQ(Value("document.body.innerText"), "sound");
+        EXPECT_THAT(user.Messages, ElementsAre("This page are corrupt!"));
+    }
 }
 
 TEST_F(BrowserBooks, AProtectedPageIsShownOnlyWithItsPassword)

@@ -1,5 +1,6 @@
 #include "tests/support/Books.h"
 
+#include "common/package/Crc.h"
 #include "common/package/Encoder.h"
 #include "common/text/HtmlPage.h"
 #include "tests/support/Files.h"
@@ -36,6 +37,41 @@ Bytes MakePackage(const std::vector<Page>& pages, FixedOptions options)
     encoder.SetFiles(std::move(files));
     encoder.Execute();
     return ReadFile(encoder.OutFile());
+}
+
+Bytes WithUninflatablePage(ByteSpan package, int index)
+{
+    TLZHeader header = TLZHeader::Decode(package.last(TLZHeader::Size)).value();
+    const std::size_t start = package.size() - header.PackageSize;
+    const std::size_t tableStart = package.size() - TLZHeader::Size - header.TableSize;
+    const Bytes directory = TZCompress().DecompressStream(package.subspan(tableStart, header.TableSize));
+    ByteReader in(directory);
+    const TLZList items = TLZList::Read(in, header.FileCount);
+
+    Bytes book(package.begin(), package.begin() + static_cast<std::ptrdiff_t>(tableStart));
+    std::size_t block = start;
+    TLZList spoiled;
+    for (const TLZItem& item : items) {
+        TLZItem& copy = spoiled.Add() = item;
+        if (spoiled.Count() == index + 1) {
+            // The last byte belongs to the stream's own checksum.
+            book.at(block + item.StoredSize - 1) ^= 1;
+            copy.Crc = CrcStream(ByteSpan(book).subspan(block, item.StoredSize));
+        }
+        block += item.StoredSize;
+    }
+
+    Bytes changed;
+    ByteWriter out(changed);
+    spoiled.Write(out);
+    out.Append(in.Take(in.Remaining()));
+    const Bytes table = TZCompress().CompressStream(changed);
+    ByteWriter(book).Append(table);
+    header.TableSize = static_cast<std::uint32_t>(table.size());
+    header.TableCrc = CrcStream(table);
+    header.PackageSize = static_cast<std::uint32_t>(book.size() - start + TLZHeader::Size);
+    ByteWriter(book).Append(header.Encode());
+    return book;
 }
 
 std::string WritePackage(const std::string& path, const std::vector<Page>& pages, const FixedOptions& options)

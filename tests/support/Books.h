@@ -34,6 +34,9 @@ private:
 
 /// The first page is the home page.
 Bytes MakePackage(const std::vector<Page>& pages, FixedOptions options = {});
+/// The package with the stream of one page spoiled, and the page's checksum made right again, so that only
+/// inflating finds the damage. The page must be stored compressed, and the book have no book password.
+Bytes WithUninflatablePage(ByteSpan package, int index);
 /// Returns the path.
 std::string WritePackage(const std::string& path, const std::vector<Page>& pages,
                          const FixedOptions& options = {});

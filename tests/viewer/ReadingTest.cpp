@@ -210,6 +210,19 @@ TEST_F(Reading, AsksForTheBooksAndThePagesPasswords)
     EXPECT_EQ(book.Exit(), 0);
 }
 
+TEST_F(Reading, APageThatCannotBeInflatedGetsTheApologyAndNothingMore)
+{
+    const Bytes package = MakePackage(
+        {{"a.htm", Html("A", "<a href=b.htm autofocus>b</a>")}, {"b.htm", Html("B", std::string(100, 'b'))}});
+    RunningBook book(WriteExecutable(folder / "spoiled.exe", WithUninflatablePage(package, 1)));
+    ASSERT_TRUE(book.Shows("A"));
+    const WindowId main = book.Window;
+    book.Keys({"Return"});
+    ASSERT_TRUE(book.Shows("")); // the apology has no title
+    EXPECT_EQ(book.Window, main) << "a message box has the same caption";
+    EXPECT_EQ(book.Exit(), 0);
+}
+
 TEST_F(Reading, BookmarksSurviveARestartBesideAnotherBooks)
 {
     const std::string path = Book({
