@@ -2,6 +2,7 @@
 #include "common/package/Extra.h"
 #include "tests/maker/Editor.h"
 #include "tests/support/Books.h"
+#include "tests/tools/LoopbackProxy.h"
 
 #include <QStatusBar>
 
@@ -39,6 +40,25 @@ TEST_F(MainForm, CommandsLeadToTheirWindows)
     EXPECT_TRUE(WaitUntil([&] { return ShellOpened().ends_with(Bin / "Help.chm\n"); }));
     Start();
     EXPECT_EQ(IniReadString("Querypath", "", "Path"), Out.Path());
+}
+
+TEST_F(MainForm, TheWindowWorksOnWhileAnUpdateCheckWaits)
+{
+    LoopbackProxy server;
+    Start();
+    ModalUser user;
+    Choose("mmUpdate");
+    ASSERT_TRUE(server.WaitForRequest());
+    EXPECT_THAT(server.Request, StartsWith("GET http://quillbinder.example/update/update.dat "));
+
+    Press({"F9"});
+    EXPECT_TRUE(WaitUntil([] { return !Find<QWidget>(*frmMain, "clbr").isVisible(); }));
+    EXPECT_THAT(user.Messages, IsEmpty());
+
+    server.Send("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nVersion=15");
+    server.HangUp();
+    EXPECT_TRUE(WaitUntil([&] { return !user.Messages.empty(); }));
+    EXPECT_THAT(user.Messages, ElementsAre("You've already used the latest version."));
 }
 
 TEST_F(MainForm, KeysToggleTheBars)
