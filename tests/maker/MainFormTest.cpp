@@ -127,9 +127,9 @@ TEST_F(MainForm, LanguageChangesWindowsAndBooksAndOutlastsARestart)
             EXPECT_EQ(FromQString(Find<QLabel>(*form, label).text()), text) << label;
         // The hidden book browser among them.
         EXPECT_THAT(SectionsOf(ReadText(Bin / "Default.lng")),
-                    ElementsAre("Translations", "frmMain", "frmOption", "frmAddFiles", "frmMake", "frmEncrypt",
-                                "frmHtmTxt", "frmTitle", "frmView", "frmQuery", "frmPass", "frmDeComp",
-                                "frmFind", "Strings", "ViewStrings"));
+                    ElementsAre("Translations", "frmMain", "frmOption", "frmAddFiles", "frmMake",
+                                "frmEncrypt", "frmHtmTxt", "frmTitle", "frmView", "frmQuery", "frmPass",
+                                "frmDeComp", "frmFind", "Strings", "ViewStrings"));
 
         ModalUser user;
         user.ThenChoose(Out / book);

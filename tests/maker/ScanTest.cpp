@@ -34,7 +34,8 @@ TEST_F(Scan, ArgumentIsOpenedWithItsIndexPageAsHomePage)
     EXPECT_FALSE(Item("mmRun").isEnabled());
 
     // The hidden book browser is no reader of the editor's argument: a book gives no prompt and stays shut.
-    const std::string book = WritePackage(Out / "locked.qbk", {{"a.htm", "a"}}, FixedOptions().Protect("key"));
+    const std::string book =
+        WritePackage(Out / "locked.qbk", {{"a.htm", "a"}}, FixedOptions().Protect("key"));
     ModalUser user;
     bool prompted = false;
     QTimer watch;
