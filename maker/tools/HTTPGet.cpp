@@ -46,15 +46,16 @@ void THTTPGetThread::Execute(const std::stop_token& stop)
 
 bool THTTPGetThread::Synchronize(std::function<void()> action, const std::stop_token& stop)
 {
-    std::unique_lock hold(lock_);
-    waiting_ = true;
-    Post(mailbox_, [this, action = std::move(action)] {
+    Handshake& handshake = *handshake_;
+    std::unique_lock hold(handshake.Lock);
+    handshake.Waiting = true;
+    Post(mailbox_, [shared = handshake_, action = std::move(action)] {
         Guarded(action);
-        const std::scoped_lock answer(lock_);
-        waiting_ = false;
-        answered_.notify_one();
+        const std::scoped_lock answer(shared->Lock);
+        shared->Waiting = false;
+        shared->Answered.notify_one();
     });
-    return answered_.wait(hold, stop, [this] { return !waiting_; });
+    return handshake.Answered.wait(hold, stop, [&] { return !handshake.Waiting; });
 }
 
 THTTPGet::THTTPGet() : HttpRequest{.Agent = "Mozilla/4.0 (compatible; MSIE 5.00; Windows 98)"} {}

@@ -16,6 +16,7 @@ namespace qb::maker {
 /// their way.
 class THTTPGetThread {
 public:
+    /// It may destroy the worker.
     using ProgressEvent = std::function<void(std::uint64_t total, std::uint64_t soFar)>;
     /// With the body, or with nothing after a failure. It may destroy the worker.
     using TerminateEvent = std::function<void(std::optional<Bytes> body)>;
@@ -33,10 +34,15 @@ private:
     ProgressEvent onProgress_;
     TerminateEvent onTerminate_;
 
+    /// Shared with the call on the user-interface thread, which may destroy this worker.
+    struct Handshake {
+        std::mutex Lock;
+        std::condition_variable_any Answered;
+        bool Waiting = false;
+    };
+
     QObject mailbox_; // lives on the user-interface thread
-    std::mutex lock_;
-    std::condition_variable_any answered_;
-    bool waiting_ = false;
+    std::shared_ptr<Handshake> handshake_ = std::make_shared<Handshake>();
     std::jthread thread_; // last, so that it ends before anything that it uses
 };
 
@@ -51,8 +57,8 @@ public:
     std::uint64_t MaxSize = std::numeric_limits<std::int32_t>::max();
     Bytes Stream;
 
+    // Each of these may destroy the sender.
     std::function<void(THTTPGet& sender, std::uint64_t total, std::uint64_t soFar)> OnProgress;
-    // These three may destroy the sender.
     std::function<void(THTTPGet& sender)> OnError;
     std::function<void(THTTPGet& sender, const std::string& text)> OnDoneString;
     std::function<void(THTTPGet& sender, const Bytes& stream)> OnDoneStream;

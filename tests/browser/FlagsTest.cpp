@@ -1,4 +1,5 @@
 // What each bit of a book's flag word does to the book browser.
+#include "platform/system/Folder.h"
 #include "tests/browser/ViewFixture.h"
 
 #include <QClipboard>
@@ -13,7 +14,7 @@ using Names = std::set<std::string>;
 
 class BrowserFlags : public ViewFixture {
 protected:
-    /// The commands that are disabled and the bars that are hidden.
+    /// The commands that are disabled, the bars that are hidden, and whatever else the book refuses.
     Names Missing()
     {
         Names missing;
@@ -31,7 +32,24 @@ protected:
             missing.insert("context menu");
         if (ContentList().empty())
             missing.insert("content list");
+        bool refused = false;
+        Web().OnNewWindow2(refused);
+        if (refused)
+            missing.insert("new windows");
+        if (Enabled("mmSaveAs") && !Exports())
+            missing.insert("export");
         return missing;
+    }
+
+    /// Whether Export To writes the book's files, rather than refusing.
+    bool Exports()
+    {
+        const std::string folder = Home / "export";
+        CreateFolders(folder);
+        ModalUser user;
+        user.ThenChoose(folder);
+        Choose("mmSaveAs");
+        return user.Messages == Texts{std::to_string(Book.size()) + " files was extracted!"};
     }
 
     /// The writer would not let every combination through.
@@ -73,6 +91,7 @@ TEST_F(BrowserFlags, EachBitHasItsEffectForItsOwnBookAlone)
         {{DisablePrintPreview}, {"mmPrintPreview"}},
         {{DisablePageSetup}, {"mmPageSetup"}},
         {{DisableSelect}, {"mmSelect"}},
+        {{DisablePopWnd}, {"new windows"}},
         {{DisablePopMenu}, {"context menu"}},
         {{DisableFont}, {"mmFont", "btnFont"}},
         {{DisableContent}, {"content list", "pnlLeft"}},
@@ -81,7 +100,8 @@ TEST_F(BrowserFlags, EachBitHasItsEffectForItsOwnBookAlone)
         {{DisableBookMark}, {"mmBookmark", "btnBookmark"}},
         {{ShowToolBar}, {"clbrTool"}},
         {{ShowStatus}, {"statInfo"}},
-        {{ShowContent, AutoScroll, ShowMenu, DisableQuery, DisableDeCompile}, {}},
+        {{DisableDeCompile}, {"export"}},
+        {{ShowContent, AutoScroll, ShowMenu, DisableQuery}, {}},
     };
     for (const auto& [flipped, missing] : cases) {
         BookFlags flags = Permissive().GetOptionFlags();

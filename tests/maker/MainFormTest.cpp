@@ -1,7 +1,14 @@
 // The main window's other commands, its languages, and what the editor keeps between runs.
+#include "common/app/NextForm.h"
 #include "common/package/Extra.h"
+#include "maker/browser/ViewForm.h"
+#include "maker/tools/DeCompForm.h"
+#include "maker/tools/HtmTxtForm.h"
+#include "maker/tools/UpdateForm.h"
+#include "platform/system/Text.h"
 #include "tests/maker/Editor.h"
 #include "tests/support/Books.h"
+#include "tests/tools/LoopbackProxy.h"
 
 #include <QStatusBar>
 
@@ -11,6 +18,16 @@ namespace {
 using namespace maker;
 using namespace testing;
 using MainForm = Editor;
+
+/// The section names of a profile file, in their order.
+std::vector<std::string> SectionsOf(const std::string& text)
+{
+    std::vector<std::string> sections;
+    for (const std::string_view line : SplitLines(text))
+        if (line.starts_with('[') && line.ends_with(']'))
+            sections.emplace_back(line.substr(1, line.size() - 2));
+    return sections;
+}
 
 TEST_F(MainForm, CommandsLeadToTheirWindows)
 {
@@ -41,6 +58,25 @@ TEST_F(MainForm, CommandsLeadToTheirWindows)
     EXPECT_EQ(IniReadString("Querypath", "", "Path"), Out.Path());
 }
 
+TEST_F(MainForm, TheWindowWorksOnWhileAnUpdateCheckWaits)
+{
+    LoopbackProxy server;
+    Start();
+    ModalUser user;
+    Choose("mmUpdate");
+    ASSERT_TRUE(server.WaitForRequest());
+    EXPECT_THAT(server.Request, StartsWith("GET http://quillbinder.example/update/update.dat "));
+
+    Press({"F9"});
+    EXPECT_TRUE(WaitUntil([] { return !Find<QWidget>(*frmMain, "clbr").isVisible(); }));
+    EXPECT_THAT(user.Messages, IsEmpty());
+
+    server.Send("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nVersion=15");
+    server.HangUp();
+    EXPECT_TRUE(WaitUntil([&] { return !user.Messages.empty(); }));
+    EXPECT_THAT(user.Messages, ElementsAre("You've already used the latest version."));
+}
+
 TEST_F(MainForm, KeysToggleTheBars)
 {
     Start();
@@ -61,10 +97,18 @@ TEST_F(MainForm, LanguageChangesWindowsAndBooksAndOutlastsARestart)
                                           "[frmMain]\nmmCreate.Caption=&Übersetzen\nbtnNew.Hint=Neu\n"
                                           "lblCount.Caption=Anzahl:\nlvFile.1.Caption=Größe\n"
                                           "[frmFind]\nlblInfo.Caption=Dateiname:\n"
+                                          "[frmHtmTxt]\nlblUnableOpen.Caption=Kann \"%s\" nicht lesen\n"
+                                          "[frmView]\nlblQbkFile.Caption=Buch\n"
+                                          "[frmDeComp]\nlblNeedFile.Caption=Welche Datei?\n"
+                                          "[frmUpdate]\nlblUpdate.Caption=Neu da\n"
+                                          "[frmNext]\nlblNext.Caption=Hole %s\n"
                                           "[ViewStrings]\n0=&Datei\n"},
                            {"nameless.lng", "[frmMain]\nbtnNew.Caption=?\n"},
                            {"Default.lng", "[Translations]\nLang=English\n"},
                            {"other.ini", "[Translations]\nLang=Other\n"}});
+    // Windows outside the language table keep their texts, even while they are open.
+    const TfrmUpdate update(nullptr);
+    const TfrmNext next(nullptr);
     const auto expectGerman = [&](const char* book) {
         EXPECT_EQ(Item("mmCreate").text(), "&Übersetzen");
         EXPECT_EQ(Find<QToolButton>(*frmMain, "btnNew").toolTip(), "Neu");
@@ -72,6 +116,20 @@ TEST_F(MainForm, LanguageChangesWindowsAndBooksAndOutlastsARestart)
         EXPECT_THAT(StatusPanels(), IsSupersetOf({"Anzahl:5"}));
         EXPECT_THAT(StatusPanels(), Contains(StartsWith("HomePage: /")));
         EXPECT_EQ(Find<QLabel>(Find<QWidget>(*frmMain, "frmFind"), "lblInfo").text(), "Dateiname:");
+        const std::tuple<const QWidget*, const char*, const char*> messages[] = {
+            {frmHtmTxt, "lblUnableOpen", "Kann \"%s\" nicht lesen"},
+            {frmView, "lblQbkFile", "Buch"},
+            {frmDeComp, "lblNeedFile", "Welche Datei?"},
+            {&update, "lblUpdate", "Update available"},
+            {&next, "lblNext", "Extract %s"},
+        };
+        for (const auto& [form, label, text] : messages)
+            EXPECT_EQ(FromQString(Find<QLabel>(*form, label).text()), text) << label;
+        // The hidden book browser among them.
+        EXPECT_THAT(SectionsOf(ReadText(Bin / "Default.lng")),
+                    ElementsAre("Translations", "frmMain", "frmOption", "frmAddFiles", "frmMake",
+                                "frmEncrypt", "frmHtmTxt", "frmTitle", "frmView", "frmQuery", "frmPass",
+                                "frmDeComp", "frmFind", "Strings", "ViewStrings"));
 
         ModalUser user;
         user.ThenChoose(Out / book);

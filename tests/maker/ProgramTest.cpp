@@ -6,6 +6,7 @@
 #include "tests/support/Desktop.h"
 #include "tests/support/Wait.h"
 #include "tests/support/Widgets.h"
+#include "tests/tools/LoopbackProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,12 @@ struct MakerProcess : testing::Test {
         WriteTree(Site.Path(), SmallSite());
     }
 
-    void Start(const std::string& folder)
+    void Start(const std::optional<std::string>& folder = {})
     {
-        Maker.emplace(Command{Bin / "quillbinder", folder}, Out.Path());
+        Command command{Bin / "quillbinder"};
+        if (folder)
+            command.push_back(*folder);
+        Maker.emplace(command, Out.Path());
         MainWindow = WaitForWindow(AppTitle);
         ASSERT_NE(MainWindow, 0U);
     }
@@ -190,6 +194,16 @@ TEST_F(MakerProcess, EndsCleanlyInTheMiddleOfACompile)
     PressUntil("F7", [this] { return HasTemporaryPackage(Bin.Path()); });
     ASSERT_TRUE(WaitUntil(ProgressIsShown));
     ExpectCleanExit();
+}
+
+TEST_F(MakerProcess, EndsCleanlyWhileAnUpdateCheckWaits)
+{
+    LoopbackProxy server;
+    Start();
+    Press({"alt+h", "u"});
+    ASSERT_TRUE(server.WaitForRequest());
+    ExpectCleanExit();
+    EXPECT_TRUE(server.WaitForHangUp());
 }
 
 TEST_F(MakerProcess, WorksWithoutWritableSettings)

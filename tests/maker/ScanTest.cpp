@@ -1,8 +1,11 @@
 // The ways to open a folder as the project.
+#include "common/app/PassForm.h"
 #include "maker/AddFilesForm.h"
+#include "maker/browser/ViewForm.h"
 #include "maker/options/OptionForm.h"
 #include "platform/system/Folder.h"
 #include "tests/maker/Editor.h"
+#include "tests/support/Books.h"
 
 #include <QCheckBox>
 
@@ -30,12 +33,29 @@ TEST_F(Scan, ArgumentIsOpenedWithItsIndexPageAsHomePage)
     EXPECT_TRUE(Item("mmCreate").isEnabled());
     EXPECT_FALSE(Item("mmRun").isEnabled());
 
+    // The hidden book browser is no reader of the editor's argument: a book gives no prompt and stays shut.
+    const std::string book =
+        WritePackage(Out / "locked.qbk", {{"a.htm", "a"}}, FixedOptions().Protect("key"));
+    ModalUser user;
+    bool prompted = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (frmPass && frmPass->isVisible()) {
+            prompted = true;
+            frmPass->close();
+        }
+    });
+    watch.start(10);
     for (const CommandLine& ignored :
-         {CommandLine{Site / "index.html"}, CommandLine{Site.Path(), Site.Path()}}) {
+         {CommandLine{Site / "index.html"}, CommandLine{Site.Path(), Site.Path()}, CommandLine{book}}) {
         Start(ignored);
+        QCoreApplication::processEvents();
         EXPECT_THAT(Captions(), IsEmpty());
         EXPECT_FALSE(Item("mmCreate").isEnabled());
+        EXPECT_FALSE(Find<QAction>(*frmView, "mmClose").isEnabled());
     }
+    EXPECT_FALSE(prompted);
+    EXPECT_THAT(user.Messages, IsEmpty());
 }
 
 TEST_F(Scan, AddFilesFollowsTheOptionsAndTheFolderIsRemembered)

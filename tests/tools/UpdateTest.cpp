@@ -165,5 +165,21 @@ TEST_F(UpdateTest, TheDownloaderPostsFollowsAndReportsItsProgressOnThisThread)
     EXPECT_TRUE(WaitUntil([&] { return !getter; }));
 }
 
+TEST_F(UpdateTest, AProgressHandlerMayDestroyItsDownloader)
+{
+    auto getter = std::make_unique<THTTPGet>();
+    getter->URL = "http://files.example/large";
+    getter->OnProgress = [&](THTTPGet&, auto, auto) { getter.reset(); };
+    const auto wentOn = [](auto&&...) { ADD_FAILURE() << "The download went on"; };
+    getter->OnError = wentOn;
+    getter->OnDoneString = wentOn;
+    getter->GetString();
+
+    ASSERT_TRUE(server.WaitForRequest());
+    server.Send(Head(6) + "abc");
+    EXPECT_TRUE(WaitUntil([&] { return !getter; }));
+    EXPECT_TRUE(server.WaitForHangUp());
+}
+
 } // namespace
 } // namespace qb::maker
