@@ -4,7 +4,7 @@
 
 namespace qb::viewer {
 
-TStatusBar::TStatusBar(TWinControl* parent) : TStdControl(parent, "StatusBar", {100, 25})
+TStatusBar::TStatusBar(TWinControl* parent) : TStdControl(parent, "msctls_statusbar32", {100, 25})
 {
     ApplyFont = false;
     TWinControl::SetAlign(TAlign::Bottom);
@@ -28,7 +28,7 @@ void TStatusBar::SetText(std::string text)
         Handle()->SetText(text_);
 }
 
-TProgressBar::TProgressBar(TWinControl* parent) : TStdControl(parent, "ProgressBar", {120, 20}) {}
+TProgressBar::TProgressBar(TWinControl* parent) : TStdControl(parent, "msctls_progress32", {120, 20}) {}
 
 std::unique_ptr<Window> TProgressBar::NewWindow(const TCreateParams& params)
 {

@@ -29,7 +29,7 @@ ToolButton ParseButtonCode(std::string_view code)
 TToolBar::TToolBar(TWinControl* parent) : TWinControl(parent)
 {
     AllocCommandId();
-    WindowClassName = "ToolBar";
+    WindowClassName = "ToolbarWindow32";
     ApplyFont = false;
     TWinControl::SetAlign(TAlign::Top);
 }

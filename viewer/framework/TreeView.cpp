@@ -39,7 +39,7 @@ void TTreeNode::SetSelectedIndex(int value)
         TreeView.Tree().SetImages(ItemHandle, imageIndex_, selectedIndex_);
 }
 
-TTreeView::TTreeView(TWinControl* parent) : TStdControl(parent, "TreeView", {150, 150})
+TTreeView::TTreeView(TWinControl* parent) : TStdControl(parent, "SysTreeView32", {150, 150})
 {
     AddStyle({WindowStyle::ClientEdge});
 }
