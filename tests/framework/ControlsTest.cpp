@@ -3,7 +3,7 @@
 #include "platform/windows/qt/QtImages.h"
 #include "tests/framework/Fixture.h"
 #include "tests/gif/GifFile.h"
-#include "viewer/framework/CommandIds.h"
+#include "viewer/framework/ZovCtrls/CommandIds.h"
 
 #include <QBuffer>
 #include <QProgressBar>
