@@ -2,7 +2,7 @@
 #include "bench/Bench.h"
 #include "platform/windows/SystemIcons.h"
 #include "tests/support/Desktop.h"
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 namespace qb::bench {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/text/Consts.h"
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 namespace qb::viewer {
 

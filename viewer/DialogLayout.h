@@ -2,7 +2,7 @@
 // designed size is only the least that a control gets.
 #pragma once
 
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 #include <algorithm>
 

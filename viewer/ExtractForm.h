@@ -1,7 +1,7 @@
 // The window that shows how far an export has come. The user cannot close it.
 #pragma once
 
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 namespace qb::viewer {
 

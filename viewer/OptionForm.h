@@ -1,7 +1,7 @@
 // The dialog in which the reader sets the pace of the auto-scroll.
 #pragma once
 
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 namespace qb::viewer {
 

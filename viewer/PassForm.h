@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/package/BookReader.h"
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 namespace qb::viewer {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/web/WebBrowser.h"
-#include "viewer/framework/Timer.h"
+#include "viewer/framework/ZovCtrls/Timer.h"
 
 namespace qb::viewer {
 

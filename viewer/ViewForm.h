@@ -8,7 +8,7 @@
 #include "viewer/Decoder.h"
 #include "viewer/ScrollWnd.h"
 #include "viewer/framework/MyWebBrowser.h"
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 namespace qb::viewer {
 

@@ -1,9 +1,10 @@
+#include "platform/system/File.h"
 #include "platform/system/Resources.h"
 #include "platform/windows/SystemIcons.h"
 #include "platform/windows/qt/QtImages.h"
 #include "tests/framework/Fixture.h"
 #include "tests/gif/GifFile.h"
-#include "viewer/framework/CommandIds.h"
+#include "viewer/framework/ZovCtrls/CommandIds.h"
 
 #include <QBuffer>
 #include <QProgressBar>
@@ -25,6 +26,36 @@ QImage PictureOf(const TWinControl& control)
 QToolButton& ButtonOf(const TToolBar& bar, int id)
 {
     return test::Find<QToolButton>(WidgetOf(bar), ("ToolButton" + std::to_string(id)).c_str());
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+/// The visible controls below `parent` that stick out of its client area, overlap a sibling or are smaller
+/// than their caption needs, each named by its path of child indexes.
+std::vector<std::string> Misplaced(const TWinControl& parent, const std::string& path = "")
+{
+    std::vector<std::string> found;
+    const Rect area = parent.GetClientRect();
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        const TWinControl& child = parent.GetControl(i);
+        if (!child.Visible())
+            continue;
+        const std::string name = path + '/' + std::to_string(i);
+        const Rect& bounds = child.BoundsRect();
+        const Size needed = child.Caption().empty() ? Size{} : child.SizeForCaption(bounds.Width());
+        if (bounds.Left < area.Left || bounds.Top < area.Top || bounds.Right > area.Right ||
+            bounds.Bottom > area.Bottom || needed.Width > bounds.Width() || needed.Height > bounds.Height())
+            found.push_back(name);
+        for (int j = 0; j < i; ++j) {
+            if (parent.GetControl(j).Visible() && Overlap(bounds, parent.GetControl(j).BoundsRect()))
+                found.push_back(name + " over " + std::to_string(j));
+        }
+        std::ranges::move(Misplaced(child, name), std::back_inserter(found));
+    }
+    return found;
 }
 
 TEST(ButtonCodes, AreReadFromTheLeft)
@@ -201,6 +232,76 @@ TEST_F(Controls, ACaptionFitsTheSizeThatItsControlReports)
     EXPECT_TRUE(isBlank(needed, 50));
     EXPECT_FALSE(isBlank(needed - 10, 10));
     EXPECT_THAT(test::ClippedControls(WidgetOf(form)), ElementsAre());
+}
+
+TEST_F(Controls, AFormWithEveryControlShowsThemAllWhole)
+{
+    form.SetCaption("Every control");
+    form.SetBounds(100, 100, 620, 360);
+    TMainMenu& menu = form.AddMenu<TMainMenu>();
+    menu.Items.Add(NewMenuItem("&File"))
+        .AddItems(NewMenuItem("&Open..."), NewSeparatorItem(), NewMenuItem("E&xit"));
+    menu.Items.Add(NewMenuItem("&View"))
+        .Add(NewMenuItem("&Contents", {TMenuFlag::Enabled, TMenuFlag::Checked}));
+    menu.Items.Add(NewMenuItem("&Help")).Add(NewMenuItem("&About"));
+    menu.AttachToForm();
+
+    auto& bar = form.InsertControl<TToolBar>();
+    bar.AddButtons(std::array<std::string, 9>{" ", " ", "=", "/ ", " ", "=", "+!", "-!", "^Go"},
+                   std::array{0});
+    form.InsertControl<TStatusBar>().SetText("Ready");
+
+    auto& side = form.InsertControl<TPanel>();
+    side.SetAlign(TAlign::Left);
+    side.SetWidth(170);
+    side.InsertControl<TGraPanel>().SetAlign(TAlign::Top);
+    auto& tree = side.InsertControl<TTreeView>();
+    tree.SetAlign(TAlign::Client);
+    for (const char* page :
+         {"Welcome", "The first chapter", "The second chapter", "A chapter with a long title"})
+        tree.AddNode(page, ShellIconIndex("page.htm")).SetSelectedIndex(OpenFolderIconIndex);
+    tree.GetNode(1).Select();
+    form.InsertControl<TSplitter>();
+
+    auto& page = form.InsertControl<TPanel>();
+    page.SetAlign(TAlign::Client);
+    auto& icon = page.InsertControl<TIconPanel>();
+    icon.Icon = Image::FromIconResource(ProgramIconResource);
+    icon.SetBounds(12, 12, 32, 32);
+    auto& brand = page.InsertControl<TGIFImg>();
+    brand.LoadFromStream(ReadFile(QB_SOURCE_DIR "resources/generated/brand-reading.gif"));
+    brand.SetBounds(56, 16, 40, 25);
+    auto& intro = page.InsertControl<TLabel>();
+    intro.SetCaption("Every control that the framework offers, each with the room that its caption needs.");
+    intro.SetBounds(108, 12, 300, intro.SizeForCaption(300).Height);
+
+    // At least their designed size, as the viewer's dialogs place them.
+    const auto place = [](TWinControl& control, std::string caption, Point corner, int width) {
+        control.SetCaption(std::move(caption));
+        const Size needed = control.SizeForCaption();
+        control.SetBounds(corner.X, corner.Y, std::max(width, needed.Width),
+                          std::max(control.GetHeight(), needed.Height));
+    };
+    place(page.InsertControl<TLabel>(), "Name:", {12, 68}, 80);
+    place(page.InsertControl<TEdit>(), "A reader", {100, 64}, 200);
+    place(page.InsertControl<TLabel>(), "Password:", {12, 98}, 80);
+    auto& password = page.InsertControl<TEdit>();
+    password.SetPasswordChar('*');
+    place(password, "secret", {100, 94}, 200);
+    auto& remember = page.InsertControl<TCheckBox>();
+    remember.SetChecked(true);
+    place(remember, "Remember the password", {100, 124}, 0);
+    place(page.InsertControl<TLabel>(), "Exported:", {12, 160}, 80);
+    auto& progress = page.InsertControl<TProgressBar>();
+    progress.SetBounds(100, 158, 200, 20);
+    progress.SetMax(100);
+    place(page.InsertControl<TButton>(), "OK", {144, 196}, 75);
+    place(page.InsertControl<TButton>(), "Cancel", {225, 196}, 75);
+    ShowAndActivate(form);
+    progress.StepBy(40);
+
+    EXPECT_THAT(test::ClippedControls(WidgetOf(form)), ElementsAre());
+    EXPECT_THAT(Misplaced(form), ElementsAre());
 }
 
 TEST_F(Controls, AGifPlaysAtItsOwnSizeAndAnEmptyOneHides)

@@ -5,7 +5,7 @@
 #include "tests/support/Desktop.h"
 #include "tests/support/Wait.h"
 #include "tests/support/Widgets.h"
-#include "viewer/framework/ZovCtrls.h"
+#include "viewer/framework/ZovCtrls/ZovCtrls.h"
 
 #include <gmock/gmock.h>
 

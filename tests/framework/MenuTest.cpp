@@ -1,5 +1,5 @@
 #include "tests/framework/Fixture.h"
-#include "viewer/framework/CommandIds.h"
+#include "viewer/framework/ZovCtrls/CommandIds.h"
 
 #include <QMenu>
 #include <QMenuBar>

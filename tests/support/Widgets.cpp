@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -18,6 +21,21 @@ namespace qb::test {
 namespace {
 
 std::unique_ptr<QtApplication> application;
+
+/// For a push button, or a tool button with its text beside the icon. A style's size hint asks for more than
+/// their text needs (a least width, room around the icon), and what counts is that the text fits.
+bool TextFitsItsButton(const QAbstractButton& button)
+{
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    QSize room = button.size() - QSize(2 * frame, 2 * frame);
+    if (!button.icon().isNull())
+        room.rwidth() -= button.iconSize().width() + 4;
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    if (tool && tool->popupMode() == QToolButton::MenuButtonPopup)
+        room.rwidth() -= button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &button);
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    return text.width() <= room.width() && text.height() <= room.height();
+}
 
 bool IsClipped(const QWidget& control)
 {
@@ -29,6 +47,10 @@ bool IsClipped(const QWidget& control)
         return true;
     if (label && label->wordWrap())
         return label->heightForWidth(label->width()) > label->height();
+    const auto* tool = qobject_cast<const QToolButton*>(&control);
+    if (qobject_cast<const QPushButton*>(&control) ||
+        (tool && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon))
+        return !TextFitsItsButton(*button);
     return control.sizeHint().width() > control.width() || control.sizeHint().height() > control.height();
 }
 

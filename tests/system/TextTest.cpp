@@ -40,6 +40,16 @@ TEST(Text, SplitsLinesAndParsesIntegers)
         EXPECT_EQ(ParseInteger(bad), std::nullopt) << bad;
 }
 
+TEST(Text, TrimsACharacterFromBothEnds)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"zov://qbk/", "zov://qbk"}, {"//a//b//", "a//b"}, {"///", ""}, {"", ""}, {"a", "a"}};
+    for (auto [text, trimmed] : cases) {
+        TrimChar(text, '/');
+        EXPECT_EQ(text, trimmed);
+    }
+}
+
 TEST(Path, TakesTheExtensionFromTheLastElementOnly)
 {
     EXPECT_EQ(ExtensionOf("a.d/b.tar.gz"), ".gz");

@@ -3,7 +3,7 @@
 
 #include "platform/system/Environment.h"
 #include "tests/support/Widgets.h"
-#include "viewer/framework/Application.h"
+#include "viewer/framework/ZovCtrls/Application.h"
 
 #include <gmock/gmock.h>
 

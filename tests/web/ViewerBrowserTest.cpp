@@ -5,9 +5,9 @@
 #include "tests/support/Wait.h"
 #include "tests/support/Widgets.h"
 #include "tests/web/ServedSite.h"
-#include "viewer/framework/Application.h"
-#include "viewer/framework/Menu.h"
 #include "viewer/framework/MyWebBrowser.h"
+#include "viewer/framework/ZovCtrls/Application.h"
+#include "viewer/framework/ZovCtrls/Menu.h"
 
 #include <QMenu>
 

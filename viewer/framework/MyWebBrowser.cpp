@@ -1,6 +1,6 @@
 #include "viewer/framework/MyWebBrowser.h"
 
-#include "viewer/framework/Menu.h"
+#include "viewer/framework/ZovCtrls/Menu.h"
 
 namespace qb::viewer {
 

@@ -1,7 +1,7 @@
 // The life of the hosted control: its creation, its window, its properties and its events.
 #include "viewer/framework/OleControl.h"
 
-#include "viewer/framework/Application.h"
+#include "viewer/framework/ZovCtrls/Application.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/web/Embedding.h"
-#include "viewer/framework/WinControl.h"
+#include "viewer/framework/ZovCtrls/WinControl.h"
 
 namespace qb::viewer {
 

@@ -1,0 +1,21 @@
+// The viewer's window framework as a whole: the controls, forms, menus and helpers of this folder.
+#pragma once
+
+#include "viewer/framework/ZovCtrls/Application.h"
+#include "viewer/framework/ZovCtrls/Bars.h"
+#include "viewer/framework/ZovCtrls/CommandIds.h"
+#include "viewer/framework/ZovCtrls/Controls.h"
+#include "viewer/framework/ZovCtrls/Dialogs.h"
+#include "viewer/framework/ZovCtrls/Events.h"
+#include "viewer/framework/ZovCtrls/Form.h"
+#include "viewer/framework/ZovCtrls/GifImg.h"
+#include "viewer/framework/ZovCtrls/HintWindow.h"
+#include "viewer/framework/ZovCtrls/Menu.h"
+#include "viewer/framework/ZovCtrls/MenuItem.h"
+#include "viewer/framework/ZovCtrls/Panels.h"
+#include "viewer/framework/ZovCtrls/Splitter.h"
+#include "viewer/framework/ZovCtrls/StdControl.h"
+#include "viewer/framework/ZovCtrls/Timer.h"
+#include "viewer/framework/ZovCtrls/ToolBar.h"
+#include "viewer/framework/ZovCtrls/TreeView.h"
+#include "viewer/framework/ZovCtrls/WinControl.h"
