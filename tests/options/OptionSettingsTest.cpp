@@ -64,7 +64,8 @@ TEST_F(StoredOptions, APlainPasswordIsReadButNeverWritten)
 
 TEST_F(StoredOptions, WithoutAKeyTheRestIsWrittenAndThePasswordIsNot)
 {
-    const ScopeExit restore([folder = std::string(std::getenv("XDG_CONFIG_HOME"))] {
+    const char* const configured = std::getenv("XDG_CONFIG_HOME");
+    const ScopeExit restore([folder = std::string(configured ? configured : "")] {
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     });
     setenv("XDG_CONFIG_HOME", WriteText(folder_ / "not a folder", "").c_str(), 1);

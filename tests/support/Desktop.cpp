@@ -41,7 +41,7 @@ Desktop::Desktop()
     const std::string ready = SystemTemporaryFolder() + "desktop" + std::to_string(server_.Id());
     windowManager_.emplace(Command{
         "sh", "-c", R"(exec openbox --sm-disable --config-file "$1" --startup "touch '$0'" 2>/dev/null)",
-        ready, QB_SOURCE_DIR "tests/support/openbox.xml"});
+        ready, std::string(QB_SOURCE_DIR) + "tests/support/openbox.xml"});
     if (!WaitUntil([&] { return DeleteFile(ready); }))
         throw std::runtime_error("The window manager did not start");
 }

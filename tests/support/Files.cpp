@@ -86,7 +86,8 @@ TempHome::TempHome()
 
 std::string ShellOpened()
 {
-    return ReadText(WithTrailingSlash(std::getenv("HOME")) + ".opened");
+    const char* const home = std::getenv("HOME");
+    return ReadText(WithTrailingSlash(home ? home : "/") + ".opened");
 }
 
 } // namespace qb::test

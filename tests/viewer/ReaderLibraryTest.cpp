@@ -23,7 +23,7 @@ TEST(ReaderLibrary, HandsOutTheViewerAndNothingElse)
     EXPECT_FALSE(QueryInterface(7, missing));
 
     EXPECT_EQ(test::Run({"nm", "--dynamic", "--defined-only", "--just-symbols",
-                         QB_BIN_DIR "libquillbinder-reader.so"}),
+                         std::string(QB_BIN_DIR) + "libquillbinder-reader.so"}),
               "QueryInterface\n");
 }
 
