@@ -2,6 +2,7 @@
 
 #include "platform/system/Folder.h"
 #include "platform/system/ScopeExit.h"
+#include "platform/windows/qt/QtFileDialog.h"
 #include "platform/windows/qt/QtText.h"
 #include "platform/windows/qt/QtWindow.h"
 
@@ -118,6 +119,7 @@ std::optional<std::string> BrowseFolder(const FolderRequest& request, Window* ow
     dialog->setOption(QFileDialog::ShowDirsOnly, !request.ShowFiles);
     if (!request.Title.empty())
         AddPrompt(*dialog, ToQString(request.Title));
+    FitFileColumns(*dialog);
     if (FolderExists(request.StartFolder))
         dialog->setDirectory(QFile::decodeName(request.StartFolder.c_str()));
     if (request.CentreOnScreen) {
