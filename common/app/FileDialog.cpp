@@ -2,6 +2,7 @@
 
 #include "common/app/Messages.h"
 #include "platform/system/Folder.h"
+#include "platform/windows/qt/QtFileDialog.h"
 #include "platform/windows/qt/QtText.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@ bool TFileDialog::Execute(QWidget* owner)
                        : Purpose == Kind::Open ? QFileDialog::ExistingFile
                                                : QFileDialog::ExistingFiles);
     dialog.setNameFilters(NameFilters(Filter));
+    FitFileColumns(dialog);
     dialog.setDirectory(ToQString(FolderExists(InitialDir) ? InitialDir : CurrentFolder()));
     dialog.selectFile(ToQString(FileName));
     if (OnPrepare)

@@ -2,6 +2,7 @@
 
 #include "common/app/Components.h"
 #include "platform/system/Folder.h"
+#include "platform/system/Path.h"
 
 namespace qb::maker {
 namespace {
@@ -29,7 +30,10 @@ TRecentStr::~TRecentStr()
 
 void TRecentStr::AddFolder(const std::string& folder)
 {
-    const auto isSame = [&](const Entry& entry) { return SameText(entry.Folder, folder); };
+    // A dropped folder comes with a trailing "/", a chosen one without.
+    const auto isSame = [&](const Entry& entry) {
+        return SameText(WithTrailingSlash(entry.Folder), WithTrailingSlash(folder));
+    };
     if (!FolderExists(folder) || std::ranges::any_of(entries_, isSame))
         return;
 

@@ -36,6 +36,8 @@ void AddPicturePreview(QFileDialog& dialog)
     preview->setAlignment(Qt::AlignCenter);
     preview->setFixedWidth(3 * IconSize.width());
     grid->addWidget(preview, 1, grid->columnCount());
+    // Wider by the picture, so that the list keeps the room it had.
+    dialog.resize(dialog.width() + preview->width() + grid->horizontalSpacing(), dialog.height());
 
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
         preview->setPixmap(PictureOfIconFile(FromQString(path)));

@@ -60,28 +60,57 @@ struct FilterTexts {
     std::string Exclude;
 };
 
-/// The one list of keys, for reading and for writing.
+/// The switch of a flag; a flag without one does not compile.
+consteval const Switch& SwitchOf(BookFlag flag)
+{
+    for (const Switch& option : Switches)
+        if (option.Flag == flag)
+            return option;
+    throw "a flag without a switch";
+}
+
+/// The one list of keys, for reading and for writing, in the order in which the file lists them.
 void ExchangeKeys(OptionSettings& settings, FilterTexts& filters, const auto& exchange)
 {
     BookOptions& book = settings.Book;
+    const auto exchangeSwitch = [&](const Switch& option) {
+        bool on = book.Switches.Has(option.Flag);
+        exchange(option.Key, on);
+        book.Switches.Set(option.Flag, on);
+    };
     exchange("IncludeFilters", filters.Include);
     exchange("ExcludeFilters", filters.Exclude);
     exchange("SearchSubFolder", book.SearchSubFolder);
     exchange("OutputType", book.OutputType);
     exchange("CompressLevel", book.CompressLevel);
+    exchangeSwitch(SwitchOf(BookFlag::PasswordProtect));
     exchange("Password", book.Password);
-    for (const Switch& option : Switches) {
-        bool on = book.Switches.Has(option.Flag);
-        exchange(option.Key, on);
-        book.Switches.Set(option.Flag, on);
-    }
+    exchangeSwitch(SwitchOf(BookFlag::DisableSelect));
+    exchangeSwitch(SwitchOf(BookFlag::DisableSave));
+    exchangeSwitch(SwitchOf(BookFlag::DisableContent));
+    exchangeSwitch(SwitchOf(BookFlag::DisableBookMark));
+    exchangeSwitch(SwitchOf(BookFlag::DisableCopy));
+    exchangeSwitch(SwitchOf(BookFlag::DisableFont));
+    exchangeSwitch(SwitchOf(BookFlag::DisablePopWnd));
+    exchangeSwitch(SwitchOf(BookFlag::DisablePopMenu));
+    exchangeSwitch(SwitchOf(BookFlag::DisablePrint));
+    exchangeSwitch(SwitchOf(BookFlag::DisablePrintPreview));
+    exchangeSwitch(SwitchOf(BookFlag::DisablePageSetup));
+    exchangeSwitch(SwitchOf(BookFlag::DisableSearch));
+    exchangeSwitch(SwitchOf(BookFlag::ShowContent));
+    exchangeSwitch(SwitchOf(BookFlag::AutoScroll));
+    exchangeSwitch(SwitchOf(BookFlag::DisableDeCompile));
+    exchangeSwitch(SwitchOf(BookFlag::DisableQuery));
+    exchange("IconName", settings.Icon.Name, PathSection);
+    exchange("BrandName", settings.Brand.Name, PathSection);
     exchange("FixWindow", book.FixWindow);
     exchange("WndStyle", book.WndStyle);
     exchange("URL", book.URL);
     exchange("WndWidth", book.WndWidth);
     exchange("WndHeight", book.WndHeight);
-    exchange("IconName", settings.Icon.Name, PathSection);
-    exchange("BrandName", settings.Brand.Name, PathSection);
+    exchangeSwitch(SwitchOf(BookFlag::ShowMenu));
+    exchangeSwitch(SwitchOf(BookFlag::ShowToolBar));
+    exchangeSwitch(SwitchOf(BookFlag::ShowStatus));
     exchange("BrandPath", settings.Brand.Path, PathSection);
     exchange("IconPath", settings.Icon.Path, PathSection);
 }

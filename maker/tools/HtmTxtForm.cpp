@@ -147,6 +147,7 @@ void TfrmHtmTxt::btnOpenClick()
     lastPath_ = FolderOf(OpenDlg.FileName);
     for (const std::string& file : OpenDlg.Files)
         AddRow(*lsvFiles, {file, WithExtension(file, ".txt"), std::to_string(FileSizeOf(file))});
+    WidenToContents(*lsvFiles);
     UpdateGoButton();
     StatusBar->showMessage(ToQString(lastPath_));
 }

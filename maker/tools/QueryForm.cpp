@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -114,12 +115,15 @@ QTreeWidget* AddListPage(QTabWidget* pages, const char* pageName, const QString&
     auto* page = Add<QWidget>(pages, pageName);
     pages->addTab(page, image, caption);
     QTreeWidget* list = AddReportList(page, listName, columns, GridLines::On);
+    // Columns grow with their texts, and the window with them, as long as the screen has room.
     const auto showEveryColumn = [list] {
-        list->setMinimumWidth(list->header()->length() + list->verticalScrollBar()->sizeHint().width() +
-                              2 * list->frameWidth());
+        const int width =
+            list->header()->length() + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+        list->setMinimumWidth(std::min(width, list->screen()->availableGeometry().width() * 3 / 4));
     };
     showEveryColumn();
     On(list->model(), &QAbstractItemModel::headerDataChanged, showEveryColumn);
+    On(list->header(), &QHeaderView::sectionResized, showEveryColumn);
 
     auto* filling = new QVBoxLayout(page);
     filling->setContentsMargins({});
@@ -188,6 +192,8 @@ void TfrmQuery::FillInformation(const TDecoder& book)
     for (const TLZItem& item : book.Items())
         AddRow(*lsvFile, {item.Name, std::to_string(item.OriginalSize), std::to_string(item.StoredSize),
                           YesOrNo(item.Flags.Has(EntryFlag::PagePassword))});
+    WidenToContents(*lsvInfo);
+    WidenToContents(*lsvFile);
 }
 
 } // namespace qb::maker

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <vector>
+
 namespace qb::maker {
 namespace {
 
@@ -65,13 +67,22 @@ QTreeWidget* AddReportList(QWidget* parent, const char* name, std::initializer_l
     QHeaderView* header = list->header();
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
+    std::vector<int> widths;
     for (int index = 0; const auto& [caption, width, alignment] : columns) {
         list->headerItem()->setText(index, caption);
         list->headerItem()->setTextAlignment(index, alignment | Qt::AlignVCenter);
         header->resizeSection(index++, width);
+        widths.push_back(width);
     }
     WidenToCaptions(*header);
     On(list->model(), &QAbstractItemModel::headerDataChanged, [header] { WidenToCaptions(*header); });
+    // The header is the context, since a list being destroyed empties its model after its header is gone.
+    QObject::connect(list->model(), &QAbstractItemModel::modelReset, header,
+                     [header, widths = std::move(widths)] {
+                         for (int column = 0; column < std::ssize(widths); ++column)
+                             header->resizeSection(column, widths[column]);
+                         WidenToCaptions(*header);
+                     });
     return list;
 }
 
@@ -81,6 +92,15 @@ void AddRow(QTreeWidget& list, std::initializer_list<std::string_view> cells)
     for (const std::string_view cell : cells)
         texts << ToQString(cell);
     list.addTopLevelItem(new QTreeWidgetItem(texts));
+}
+
+void WidenToContents(QTreeWidget& list)
+{
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const int designed = list.columnWidth(column);
+        list.resizeColumnToContents(column);
+        list.setColumnWidth(column, std::max(designed, list.columnWidth(column)));
+    }
 }
 
 } // namespace qb::maker

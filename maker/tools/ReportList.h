@@ -18,5 +18,8 @@ enum class GridLines { Off, On };
 QTreeWidget* AddReportList(QWidget* parent, const char* name, std::initializer_list<ReportColumn> columns,
                            GridLines grid);
 void AddRow(QTreeWidget& list, std::initializer_list<std::string_view> cells);
+/// After rows were added: a column that is too narrow for a text grows. Emptying the list gives it its width
+/// back.
+void WidenToContents(QTreeWidget& list);
 
 } // namespace qb::maker

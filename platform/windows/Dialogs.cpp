@@ -2,15 +2,19 @@
 
 #include "platform/system/Folder.h"
 #include "platform/system/ScopeExit.h"
+#include "platform/windows/qt/QtFileDialog.h"
 #include "platform/windows/qt/QtText.h"
 #include "platform/windows/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+
+#include <vector>
 
 namespace qb {
 namespace {
@@ -49,6 +53,38 @@ void WidenForCaption(QMessageBox& box)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, -1);
 }
 
+/// The prompt goes above the folder tree, on a row of its own that spans the dialog.
+void AddPrompt(QFileDialog& dialog, const QString& prompt)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) {
+        dialog.setWindowTitle(prompt);
+        return;
+    }
+    struct Placed {
+        QLayoutItem* Item;
+        int Row, Column, RowSpan, ColumnSpan;
+    };
+    std::vector<Placed> placed;
+    while (grid->count() > 0) {
+        Placed cell{};
+        grid->getItemPosition(0, &cell.Row, &cell.Column, &cell.RowSpan, &cell.ColumnSpan);
+        cell.Item = grid->takeAt(0);
+        placed.push_back(cell);
+    }
+    for (int row = grid->rowCount() - 1; row >= 0; --row)
+        grid->setRowStretch(row + 1, grid->rowStretch(row));
+    grid->setRowStretch(0, 0);
+
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName("lblPrompt");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    grid->addWidget(label, 0, 0, 1, -1);
+    for (const Placed& cell : placed)
+        grid->addItem(cell.Item, cell.Row + 1, cell.Column, cell.RowSpan, cell.ColumnSpan);
+}
+
 } // namespace
 
 // Both dialogs are on the heap, since their parent may be destroyed while they are open.
@@ -82,7 +118,8 @@ std::optional<std::string> BrowseFolder(const FolderRequest& request, Window* ow
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, !request.ShowFiles);
     if (!request.Title.empty())
-        dialog->setWindowTitle(ToQString(request.Title));
+        AddPrompt(*dialog, ToQString(request.Title));
+    FitFileColumns(*dialog);
     if (FolderExists(request.StartFolder))
         dialog->setDirectory(QFile::decodeName(request.StartFolder.c_str()));
     if (request.CentreOnScreen) {

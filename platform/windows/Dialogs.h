@@ -20,7 +20,7 @@ struct BoxRequest {
 };
 
 struct FolderRequest {
-    std::string Title;
+    std::string Title;       // the prompt above the folder tree
     std::string StartFolder; // one that does not exist leaves the browser's own choice
     bool ShowFiles = false;
     bool CentreOnScreen = false;

@@ -45,6 +45,7 @@ TEST_F(RecentTest, KeepsTheTenNewestInTheOrderOfTheirFirstOpening)
         for (int i = 0; i < 11; ++i)
             list.AddFolder(folders.emplace_back(MakeFolder("book" + std::to_string(i))));
         list.AddFolder(MakeFolder("BOOK3"));
+        list.AddFolder(folders[5] + "/");
         list.AddFolder(folder / "missing");
         folders.erase(folders.begin());
         EXPECT_EQ(ClickEveryItem(list), folders);

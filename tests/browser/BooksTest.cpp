@@ -35,6 +35,27 @@ TEST_F(BrowserBooks, TheWelcomePageFollowsTheLocaleAndKeepsItsTitleToItself)
     }
 }
 
+TEST_F(BrowserBooks, TheTutorialBoxShowsBesideThePointerAndHidesWhenItsCountdownEnds)
+{
+    ASSERT_TRUE(ShowsWelcomePage());
+    const std::string box = "document.getElementById('steps')";
+    EXPECT_EQ(Value(box + ".hidden"), "true");
+
+    ClickElement(Web(), "tutorial", 4); // a turn of the wheel, since only the pointer matters
+    ASSERT_TRUE(Becomes(box + ".hidden", "false"));
+    const std::string link = "document.getElementById('tutorial').getBoundingClientRect()";
+    EXPECT_EQ(Value("Math.abs(" + box + ".offsetLeft - (" + link + ".x + " + link + ".width / 2 + 14)) <= 2"),
+              "true");
+    const ScreenArea window = AreaOf(View->winId());
+    Xdotool({"mousemove", std::to_string(window.X + 5), std::to_string(window.Y + window.Height - 5)});
+
+    const std::string seconds = "document.getElementById('seconds').textContent";
+    EXPECT_TRUE(Becomes(seconds, "8"));
+    EXPECT_EQ(Value(box + ".hidden"), "false");
+    EXPECT_TRUE(Becomes(box + ".hidden", "true"));
+    EXPECT_EQ(Value(seconds), "0");
+}
+
 TEST_F(BrowserBooks, AWindowThatIsNeverShownStartsNoEngine)
 {
     View.emplace();

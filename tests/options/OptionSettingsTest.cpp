@@ -35,6 +35,19 @@ TEST_F(StoredOptions, FilterListsAreOneLineEach)
     SaveOptionSettings(settings);
     EXPECT_EQ(Stored("ExcludeFilters"), ".x\\n.y\\n");
 
+    std::vector<std::string> keys;
+    for (const std::string_view section : {"Option", "Path"})
+        for (const Profile::Entry& entry : SettingsIni.Read().ReadSection(section))
+            keys.push_back(entry.Key);
+    EXPECT_THAT(keys, ElementsAre("IncludeFilters", "ExcludeFilters", "SearchSubFolder", "OutputType",
+                                  "CompressLevel", "PasswordProtect", "Password", "DisableSelect",
+                                  "DisableSave", "DisableContent", "DisableBookMark", "DisableCopy",
+                                  "DisableFont", "DisablePopWnd", "DisablePopMenu", "DisablePrint",
+                                  "DisablePrintPreview", "DisablePageSetup", "DisableSearch", "ShowContent",
+                                  "AutoScroll", "DisableDeCompile", "DisableQuery", "FixWindow", "WndStyle",
+                                  "URL", "WndWidth", "WndHeight", "ShowMenu", "ShowToolBar", "ShowStatus",
+                                  "IconName", "BrandName", "BrandPath", "IconPath"));
+
     // Only the exclude list can stay empty.
     settings.Book.IncludeFilters = settings.Book.ExcludeFilters = {};
     SaveOptionSettings(settings);

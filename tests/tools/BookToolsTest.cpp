@@ -72,10 +72,14 @@ TEST_F(InformationTest, ShowsEveryRowOfABook)
                             "Ratio|12,50%", "SFX Size|3000000000", "Password|No"));
     EXPECT_THAT(RowsOf(form, "lsvFile"), ElementsAre("index.htm|4|4|No", "<b>/a.txt|6|6|Yes"));
 
-    user.Then([](QWidget& dialog) {
+    user.Then([this](QWidget& dialog) {
         Activate(dialog);
         EXPECT_THAT(ClippedControls(dialog), IsEmpty());
-        EXPECT_EQ(Find<QTreeWidget>(dialog, "lsvInfo").horizontalScrollBar()->maximum(), 0);
+        const auto& lsvInfo = Find<QTreeWidget>(dialog, "lsvInfo");
+        EXPECT_EQ(lsvInfo.horizontalScrollBar()->maximum(), 0);
+        // The path is wider than the designed column.
+        EXPECT_GT(lsvInfo.columnWidth(1),
+                  lsvInfo.fontMetrics().horizontalAdvance(ToQString(folder / "book.EXE")));
         Click(Find<QPushButton>(dialog, "btnOk"));
     });
     EXPECT_EQ(form.ShowModal(), mrOk);

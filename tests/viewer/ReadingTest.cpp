@@ -299,7 +299,8 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
     ASSERT_TRUE(book.Shows("A"));
     CreateFolders(folder / "out/in");
     book.Keys({"alt+f", "e"});
-    ASSERT_TRUE(Press("Please select output folder.", {}));
+    // The prompt stands above the folders; the caption is the toolkit's own.
+    ASSERT_TRUE(Press("Find Directory", {}));
     TypeText(folder / "out/in");
     PressKeys({"Return"});
     ASSERT_TRUE(WaitForWindow("Extract long.css"));
