@@ -29,7 +29,8 @@ void TfrmView::AddBookmark()
 {
     const auto document = browser_->Document();
     const int index = EntryOfAddress(browser_->LocationURL(), Entries());
-    if (!document || index < 0)
+    // A damaged page closes the book a while before it closes the window.
+    if (!decoder_.Opened() || !document || index < 0)
         return;
     bookmarks_.Add({switches_.FileCount, index, document->ScrollTop()});
     UpdateBookmarkItems();
@@ -47,7 +48,7 @@ void TfrmView::GoToBookmark(int id)
     const BookmarkSlot& bookmark =
         bookmarks_[id - (id < pmFirstBookmark ? mmFirstBookmark : pmFirstBookmark)];
     const TLZItem* entry = decoder_.Items().GetItem(bookmark.EntryIndex);
-    if (!bookmark.Used() || !entry)
+    if (!decoder_.Opened() || !bookmark.Used() || !entry)
         return;
     pendingScroll_ = bookmark.ScrollTop;
     NavigateTo(AddressOfEntry(entry->Name));

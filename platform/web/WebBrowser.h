@@ -7,7 +7,10 @@
 
 namespace qb {
 
-/// The control keeps nothing on disk and never searches, so only the first two flags change anything.
+/// Only the first two flags change anything. The engine keeps the files it was served in memory (nothing on
+/// disk), and a load takes them from there whatever its flags say. That is always what the book holds: a
+/// book's files never change under their addresses, and the engine starts afresh for another book. The
+/// control never searches.
 enum NavigateFlag : int {
     NavOpenInNewWindow = 1,
     NavNoHistory = 2, // the page replaces the current entry of the travel list

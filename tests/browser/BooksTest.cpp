@@ -139,6 +139,27 @@ TEST_F(BrowserBooks, AProtectedPageIsShownOnlyWithItsPassword)
     EXPECT_TRUE(Becomes("document.body.innerText", "secret"));
 }
 
+TEST_F(BrowserBooks, TwoProtectedFramesAskOneAfterTheOther)
+{
+    // A prompt that is still up after its password has been typed gives up, so that a wrong order fails.
+    const auto typingOnce = [](const std::string& password) -> ModalUser::Step {
+        return [password](QWidget& prompt) {
+            Typing(password)(prompt);
+            if (prompt.isVisible())
+                prompt.close();
+        };
+    };
+    ModalUser user;
+    user.Then(typingOnce("one")).Then(typingOnce("two"));
+    Open({{"a.htm", "<iframe src=one.htm></iframe><iframe src=two.htm></iframe>"},
+          {.Name = "one.htm", .Content = "first", .Password = "one"},
+          {.Name = "two.htm", .Content = "second", .Password = "two"}});
+    EXPECT_EQ(Value("[...document.querySelectorAll('iframe')].map(frame => "
+                    "frame.contentDocument.body.innerText).join()"),
+              "first,second");
+    EXPECT_THAT(user.Messages, IsEmpty());
+}
+
 TEST_F(BrowserBooks, NothingOfThePreviousBookIsLeft)
 {
     const auto book = [](const std::string& word) -> std::vector<Page> {

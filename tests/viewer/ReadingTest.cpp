@@ -17,13 +17,6 @@ Command BookmarkMenu(const std::string& key)
     return {"alt+e", "Up", "Right", key};
 }
 
-/// A point in the middle of a toolbar button.
-int ButtonX(int button)
-{
-    return 20 + 39 * button;
-}
-constexpr int ButtonY = 42;
-
 /// By the window manager's stacking order.
 bool IsFrontmost(const std::string& caption)
 {

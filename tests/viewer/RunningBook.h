@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/text/Consts.h"
+#include "platform/system/Text.h"
 #include "tests/support/Books.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Files.h"
@@ -24,6 +25,13 @@ inline std::string ReportingPage(const std::string& expression, const std::strin
 {
     return Html("", body + "<script>setInterval(() => document.title = " + expression + ", 20)</script>");
 }
+
+/// The middle of a toolbar button, counted from 0, in the book's window.
+inline int ButtonX(int button)
+{
+    return 20 + 39 * button;
+}
+constexpr int ButtonY = 42;
 
 /// Waits for a window, and gives it keys.
 [[nodiscard]] inline testing::AssertionResult Press(const std::string& caption, const Command& keys)
@@ -60,24 +68,31 @@ public:
         ClickAt(area.X + (x < 0 ? area.Width + x : x), area.Y + y, button);
     }
 
-    /// Opens the context menu at a point of the window, gives it keys that choose an item, and waits
-    /// until the menu has gone, so that a click or key that follows does not meet the closing menu.
-    [[nodiscard]] bool Popup(int x, int y, const Command& keys) const
+    /// Opens a menu by a click at a point of the window, the context menu by default, gives it keys that
+    /// choose an item, and waits until the menu has gone, so that a click or key that follows does not meet
+    /// the closing menu. The item may open a window.
+    [[nodiscard]] bool Popup(int x, int y, const Command& keys, int button = 3) const
     {
-        const std::size_t before = ShownWindows();
-        Click(x, y, 3);
-        if (!WaitUntil([&] { return ShownWindows() > before; }))
+        const std::vector<std::string> before = ShownWindows();
+        Click(x, y, button);
+        std::string menu;
+        if (!WaitUntil([&] {
+                for (const std::string& window : ShownWindows())
+                    if (std::ranges::count(before, window) == 0)
+                        menu = window;
+                return !menu.empty();
+            }))
             return false;
         PressKeys(keys);
-        return WaitUntil([&] { return ShownWindows() <= before; });
+        return WaitUntil([&] { return std::ranges::count(ShownWindows(), menu) == 0; });
     }
 
-    /// The same for keys that open a menu of the menu bar and choose from it.
+    /// The same for keys that open a menu of the menu bar and choose from it, an item that opens no window.
     [[nodiscard]] bool MenuKeys(const Command& keys) const
     {
-        const std::size_t before = ShownWindows();
+        const std::size_t before = ShownWindows().size();
         Keys(keys);
-        return WaitUntil([&] { return ShownWindows() <= before; });
+        return WaitUntil([&] { return ShownWindows().size() <= before; });
     }
 
     /// By the File menu; returns the exit code.
@@ -90,10 +105,13 @@ public:
     WindowId Window = 0;
 
 private:
-    [[nodiscard]] std::size_t ShownWindows() const
+    [[nodiscard]] std::vector<std::string> ShownWindows() const
     {
         const std::string ids = Xdotool({"search", "--onlyvisible", "--pid", std::to_string(Id())});
-        return static_cast<std::size_t>(std::count(ids.begin(), ids.end(), '\n'));
+        std::vector<std::string> windows;
+        for (const std::string_view id : SplitLines(ids))
+            windows.emplace_back(id);
+        return windows;
     }
 };
 

@@ -13,7 +13,9 @@
 #include "viewer/Globals.h"
 #include "viewer/OptionForm.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -102,36 +104,47 @@ private:
 TEST_F(ViewForm, EachFlagChangesExactlyItsOwn)
 {
     using enum BookFlag;
-    const std::pair<BookFlag, std::vector<std::string>> cases[] = {
-        {DisableCopy, {"-18", "-79"}},    {DisableSearch, {"-19", "-80", "-102"}},
-        {DisablePrint, {"-11", "-103"}},  {DisablePrintPreview, {"-10"}},
-        {DisablePageSetup, {"-9"}},       {DisableSelect, {"-17", "-78"}},
-        {DisablePopWnd, {"new windows"}}, {DisablePopMenu, {"engine's menu"}},
-        {DisableFont, {"-21", "-101"}},   {DisableContent, {"-15", "-105", "tree"}},
-        {DisableSave, {"-2", "-89"}},     {DisableBookMark, {"-27", "-104"}},
-        {ShowContent, {"pane"}},          {AutoScroll, {"-49"}},
-        {ShowMenu, {"menu bar"}},         {ShowToolBar, {"toolbar"}},
-        {ShowStatus, {"status bar"}},     {DisableQuery, {}},
-        {DisableDeCompile, {}},
+    const auto bit = [](BookFlag flag) { return 1U << static_cast<unsigned>(flag); };
+    const std::pair<std::uint32_t, std::vector<std::string>> cases[] = {
+        {bit(DisableCopy), {"-18", "-79"}},
+        {bit(DisableSearch), {"-19", "-80", "-102"}},
+        {bit(DisablePrint), {"-11", "-103"}},
+        {bit(DisablePrintPreview), {"-10"}},
+        {bit(DisablePageSetup), {"-9"}},
+        {bit(DisableSelect), {"-17", "-78"}},
+        {bit(DisablePopWnd), {"new windows"}},
+        {bit(DisablePopMenu), {"engine's menu"}},
+        {bit(DisableFont), {"-21", "-101"}},
+        {bit(DisableContent), {"-15", "-105", "tree"}},
+        {bit(DisableSave), {"-2", "-89"}},
+        {bit(DisableBookMark), {"-27", "-104"}},
+        {bit(ShowContent), {"pane"}},
+        {bit(AutoScroll), {"-49"}},
+        {bit(ShowMenu), {"menu bar"}},
+        {bit(ShowToolBar), {"toolbar"}},
+        {bit(ShowStatus), {"status bar"}},
+        {bit(DisableQuery), {}},
+        {bit(DisableDeCompile), {}},
+        // Every bit that has no name, all at once.
+        {1U << 15 | 0x3FU << 19 | 0x1FU << 27, {}},
     };
-    const auto stateWith = [&](std::optional<BookFlag> flipped) {
+    const auto stateWith = [&](std::uint32_t flipped) {
         FixedOptions options;
         options.Options.Switches = {};
         options.Set(ShowToolBar);
-        if (flipped)
-            options.Set(*flipped, *flipped != ShowToolBar);
+        options.Options.Switches.Word ^= flipped;
         Open(MakePackage({{"a.htm"}}, options));
         return State();
     };
 
-    const std::set<std::string> plain = stateWith({});
+    const std::set<std::string> plain = stateWith(0);
     EXPECT_THAT(plain, testing::IsSupersetOf(
                            {"toolbar", "tree", "engine's menu", "new windows", "-29", "-31", "-65"}));
     EXPECT_EQ(plain.size(), 4U + 2 * 11);
-    for (const auto& [flag, changes] : cases) {
+    for (const auto& [bits, changes] : cases) {
         std::vector<std::string> changed;
-        std::ranges::set_symmetric_difference(plain, stateWith(flag), std::back_inserter(changed));
-        EXPECT_THAT(changed, testing::UnorderedElementsAreArray(changes)) << "bit " << static_cast<int>(flag);
+        std::ranges::set_symmetric_difference(plain, stateWith(bits), std::back_inserter(changed));
+        EXPECT_THAT(changed, testing::UnorderedElementsAreArray(changes)) << "bits " << std::hex << bits;
     }
 }
 
@@ -198,6 +211,33 @@ TEST_F(ViewForm, SaysThatADamagedPageEndsTheProgram)
     Open(package);
     EXPECT_TRUE(WaitUntil([&] { return view->IsDestroyed(); }));
     EXPECT_THAT(user.Messages, ElementsAre("This page are corrupt!\nProgram will terminate."));
+}
+
+TEST_F(ViewForm, NoBookmarkIsTakenOnceADamagedPageHasClosedTheBook)
+{
+    Bytes package = MakePackage({{"a.htm", "a"}, {"b.htm", "spoil me"}});
+    package[AsText(package).find("spoil me")] ^= 1;
+    TMyWebBrowser& browser = *ChildOf<TMyWebBrowser>(Open(package));
+    ASSERT_TRUE(WaitUntil([&] { return browser.Document() && !browser.Busy(); }));
+    Command(mmAddBookmark);
+    ASSERT_TRUE(FindMenuItemById(mmFirstBookmark)->Enabled());
+
+    // The book is closed by the time the message is up, and the window goes only after it.
+    bool told = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || std::exchange(told, true))
+            return;
+        Command(mmAddBookmark);
+        Command(pmAddBookmark);
+        box->accept();
+    });
+    user.start(10);
+    browser.Navigate("zov://qbk/b.htm");
+    EXPECT_TRUE(WaitUntil([&] { return view->IsDestroyed(); }));
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(FindMenuItemById(mmFirstBookmark + 1)->Enabled());
 }
 
 TEST_F(ViewForm, TheStatusBarShowsTheLinkUnderTheMouse)
