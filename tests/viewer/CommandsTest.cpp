@@ -182,7 +182,7 @@ TEST(BookCommands, EachDoesSomethingVisible)
              {"80 Find", PageMenu({"f", "f", "Return"}), Closes("Find")},
              {"84 Internet Options", PageMenu({"o"}), Closes("Internet Options")},
              {"85 Properties", PageMenu({"p"}), Closes("Properties")},
-             {"89 Export To", PaneMenu({"e"}), Closes("Please select output folder.")},
+             {"89 Export To", PaneMenu({"e"}), Closes("Find Directory")},
          }},
         // Bookmarks, from the toolbar's menu.
         {{{"a.htm", ReportingPage("`S ${scrollY}`", "<script>onclick = () => scrollBy(0, 100)</script>"

@@ -24,6 +24,18 @@ bool IsFrontmost(const std::string& caption)
     return stack.ends_with(' ' + std::to_string(FindWindow(caption)) + ',');
 }
 
+/// Until a file dialog is its program's active window, its list puts what it selects into the name field
+/// as it reads the folder, over what was typed. So the field is copied back, and typed again until it holds.
+bool TypeIntoFileDialog(const std::string& text)
+{
+    return WaitUntil([&] {
+        PressKeys({"ctrl+a"});
+        TypeText(text);
+        PressKeys({"ctrl+a", "ctrl+c"});
+        return ClipboardText() == text;
+    });
+}
+
 class Reading : public testing::Test {
 protected:
     std::string Book(const std::vector<Page>& pages, const FixedOptions& options = {})
@@ -294,7 +306,7 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
     book.Keys({"alt+f", "e"});
     // The prompt stands above the folders; the caption is the toolkit's own.
     ASSERT_TRUE(Press("Find Directory", {}));
-    TypeText(folder / "out/in");
+    ASSERT_TRUE(TypeIntoFileDialog(folder / "out/in"));
     PressKeys({"Return"});
     ASSERT_TRUE(WaitForWindow("Extract long.css"));
     EXPECT_TRUE(WaitUntil([] { return IsFrontmost(Prompt); })) << "the progress window hides the prompt";
