@@ -4,6 +4,7 @@
 #include "platform/system/Text.h"
 #include "tests/support/Wait.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace qb::test {
@@ -49,8 +50,9 @@ Desktop::Desktop()
 Desktop::~Desktop()
 {
     windowManager_.reset();
-    // Asked politely, the server removes its socket.
-    server_.Kill(SIGTERM);
+    // Asked politely, the server removes its socket; one that does not end in time is killed on the way out.
+    kill(-server_.Id(), SIGTERM);
+    server_.Wait();
 }
 
 WindowId FindWindow(std::string_view caption)
