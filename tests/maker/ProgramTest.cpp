@@ -42,7 +42,7 @@ struct MakerProcess : testing::Test {
         if (folder)
             command.push_back(*folder);
         Maker.emplace(command, Out.Path());
-        MainWindow = WaitForWindow(AppTitle);
+        MainWindow = WaitForMainWindow(AppTitle);
         ASSERT_NE(MainWindow, 0U);
     }
 

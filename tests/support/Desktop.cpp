@@ -55,14 +55,36 @@ Desktop::~Desktop()
     server_.Wait();
 }
 
-WindowId FindWindow(std::string_view caption)
+std::vector<WindowId> FindWindows(std::string_view caption)
 {
-    // The search breaks off when some window goes away under it, which says nothing about this one.
+    // The search breaks off when some window goes away under it, which says nothing about these.
     std::string found;
     do {
         found = Run({"sh", "-c", R"(xdotool search --onlyvisible --name "$0" 2>&1)", AsPattern(caption)});
     } while (found.find("X Error") != std::string::npos);
-    return std::strtoul(found.c_str(), nullptr, 10);
+    std::vector<WindowId> windows;
+    for (std::string_view rest = found; !rest.empty();)
+        windows.push_back(std::strtoul(std::string(TakeUntil(rest, "\n")).c_str(), nullptr, 10));
+    return windows;
+}
+
+WindowId FindWindow(std::string_view caption)
+{
+    const std::vector<WindowId> windows = FindWindows(caption);
+    return windows.empty() ? 0 : windows.front();
+}
+
+WindowId WaitForMainWindow(std::string_view caption)
+{
+    WindowId window = 0;
+    WaitUntil([&] {
+        for (const WindowId candidate : FindWindows(caption))
+            if (Run({"xprop", "-id", std::to_string(candidate), "_NET_WM_WINDOW_TYPE"})
+                    .find("= _NET_WM_WINDOW_TYPE_NORMAL") != std::string::npos)
+                return (window = candidate) != 0;
+        return false;
+    });
+    return window;
 }
 
 WindowId WaitForWindow(std::string_view caption)

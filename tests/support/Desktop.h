@@ -26,10 +26,14 @@ struct ScreenArea {
     int Height = 0;
 };
 
-/// The visible window whose whole caption is `caption`.
+/// The visible windows whose whole caption is `caption`.
+std::vector<WindowId> FindWindows(std::string_view caption);
+/// The first of them, or 0.
 WindowId FindWindow(std::string_view caption);
 /// 0 when it does not appear.
 WindowId WaitForWindow(std::string_view caption);
+/// One of the normal kind, where a splash window or a dialog without a caption of its own shows the same one.
+WindowId WaitForMainWindow(std::string_view caption);
 bool WaitUntilGone(std::string_view caption);
 /// Without the window manager's frame.
 ScreenArea AreaOf(WindowId window);
