@@ -37,7 +37,7 @@ void TfrmNext::SetMax(int count)
 
 void TfrmNext::SetItemName(std::string_view name)
 {
-    setWindowTitle(ToQString(Format(CaptionOf(lblNext), name)));
+    itemName_.Set(ToQString(Format(CaptionOf(lblNext), name)));
 }
 
 // The bar paints each new value at once and waits for the display, which takes longer than reading a page.

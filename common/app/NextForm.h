@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/app/Form.h"
+#include "platform/windows/qt/PacedTitle.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -32,6 +33,7 @@ private:
 
     int steps_ = 0;
     QTimer redraw_;
+    PacedTitle itemName_{*this};
 
     QProgressBar* pbProg;
     QLabel* lblNext;

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qb::maker {
@@ -24,6 +25,9 @@ constexpr struct {
 /// A row keeps its address apart from its texts, since a name need not be UTF-8.
 constexpr int AddressRole = Qt::UserRole;
 constexpr int Margin = 4;
+/// Every addition to the list lays out all its rows and repaints the window, which beside a web view costs
+/// milliseconds. So rows found join the list a few times a second rather than one by one.
+constexpr std::chrono::milliseconds ShowFoundEvery{200};
 
 } // namespace
 
@@ -32,6 +36,9 @@ SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web) : QWidget(parent), w
     setObjectName("pnlFind");
     QWidget* pnlFindTop = CreateTopPanel();
     CreateResultList();
+    showFound_ = new QTimer(this);
+    showFound_->setInterval(ShowFoundEvery);
+    showFound_->callOnTimeout([this] { ShowFoundRows(); });
     chkSensitive = Add<QCheckBox>(this, "chkSensitive", "Case Sensitive");
     lblFountText = AddHiddenLabel(this, "lblFountText", "Found: ");
     setFocusProxy(edtTest);
@@ -108,10 +115,17 @@ void SearchPage::btnFindAllClick()
     const ScopeExit idle([this] { btnFindAll->setEnabled(book_ != nullptr); });
 
     lsvResult->clear();
-    book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
-                 [this](TDecoder&, const std::string& name, const std::string& title, int index) {
-                     AddSearchResult(name, title, index);
-                 });
+    showFound_->start();
+    {
+        const ScopeExit shown([this] {
+            showFound_->stop();
+            ShowFoundRows();
+        });
+        book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
+                     [this](TDecoder&, const std::string& name, const std::string& title, int index) {
+                         AddSearchResult(name, title, index);
+                     });
+    }
     lblFound->setText(ToQString(Format(CaptionOf(lblFountText), lsvResult->topLevelItemCount())));
     FitColumns();
 }
@@ -120,7 +134,12 @@ void SearchPage::AddSearchResult(const std::string& name, const std::string& tit
 {
     auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title).simplified()});
     row->setData(0, AddressRole, ToQString(AddressOfEntry(name)));
-    lsvResult->addTopLevelItem(row);
+    found_ << row;
+}
+
+void SearchPage::ShowFoundRows()
+{
+    lsvResult->addTopLevelItems(std::exchange(found_, {}));
 }
 
 void SearchPage::lsvResultSelectItem()

@@ -1,6 +1,7 @@
 // The side pane's full-text search over the HTML pages of the book.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -9,7 +10,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qb::maker {
 
@@ -33,6 +36,7 @@ private:
 
     void btnFindAllClick();
     void AddSearchResult(const std::string& name, const std::string& title, int index);
+    void ShowFoundRows();
     void lsvResultSelectItem();
 
     TMyWebBrowser& web_;
@@ -44,6 +48,9 @@ private:
     QLabel* lblFountText = nullptr;
     QTreeWidget* lsvResult = nullptr;
     QCheckBox* chkSensitive = nullptr;
+    /// Rows found that the list does not show yet, and what shows them.
+    QList<QTreeWidgetItem*> found_;
+    QTimer* showFound_ = nullptr;
 };
 
 } // namespace qb::maker

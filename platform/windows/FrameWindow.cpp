@@ -98,8 +98,9 @@ void FrameWindow::SetBounds(const Rect& bounds)
 void FrameWindow::SetText(std::string_view text)
 {
     // Qt reads "[*]" in a title as a placeholder, unless it is doubled.
-    Frame().Widget().setWindowTitle(ToQString(text).replace("[*]", "[*][*]"));
-    Window::SetText(text);
+    Frame().Title.Set(ToQString(text).replace("[*]", "[*][*]"));
+    // The window manager draws the caption, so unlike a control's text it leaves the client area as it is.
+    Frame().Widget().setAccessibleName(ToQString(text));
 }
 
 void FrameWindow::SetStyle(WindowStyles style)

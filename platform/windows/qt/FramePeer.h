@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/windows/NativeMenu.h"
+#include "platform/windows/qt/PacedTitle.h"
 #include "platform/windows/qt/WindowPeer.h"
 
 class QMenuBar;
@@ -22,6 +23,7 @@ public:
 
     QPointer<QWidget> OwnerWidget;
     QPointer<QWidget> ActiveBefore;
+    PacedTitle Title{Widget()};
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
