@@ -6,7 +6,6 @@
 #include "common/text/Format.h"
 
 #include <QBoxLayout>
-#include <QProgressBar>
 
 namespace qb::maker {
 
@@ -18,13 +17,11 @@ TfrmNext::TfrmNext(QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    pbProg = Add<QProgressBar>(this, "pbProg");
+    pbProg = Add<PacedProgressBar>(this, "pbProg");
     pbProg->setTextVisible(false);
     pbProg->setFixedHeight(17);
     pbProg->setValue(0);
     lblNext = AddHiddenLabel(this, "lblNext", "Extract %s");
-    redraw_.setSingleShot(true);
-    On(&redraw_, &QTimer::timeout, [this] { pbProg->setValue(steps_); });
 
     (new QVBoxLayout(this))->addWidget(pbProg);
     StyleForm(this);
@@ -40,12 +37,9 @@ void TfrmNext::SetItemName(std::string_view name)
     itemName_.Set(ToQString(Format(CaptionOf(lblNext), name)));
 }
 
-// The bar paints each new value at once and waits for the display, which takes longer than reading a page.
 void TfrmNext::Step()
 {
-    ++steps_;
-    if (!redraw_.isActive())
-        redraw_.start(std::chrono::milliseconds(40));
+    pbProg->SetPosition(pbProg->Position() + 1);
 }
 
 bool TfrmNext::event(QEvent* event)

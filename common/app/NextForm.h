@@ -2,14 +2,12 @@
 #pragma once
 
 #include "common/app/Form.h"
-#include "platform/windows/qt/PacedTitle.h"
+#include "platform/windows/qt/Paced.h"
 
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 
 class QLabel;
-class QProgressBar;
 
 namespace qb::maker {
 
@@ -31,11 +29,9 @@ protected:
 private:
     void Step();
 
-    int steps_ = 0;
-    QTimer redraw_;
     PacedTitle itemName_{*this};
 
-    QProgressBar* pbProg;
+    PacedProgressBar* pbProg;
     QLabel* lblNext;
 };
 

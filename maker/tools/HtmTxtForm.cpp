@@ -90,7 +90,7 @@ QWidget* TfrmHtmTxt::BuildPanel()
     chkBlank = Add<QCheckBox>(pnl1, "chkBlank", "Delete blank lines");
     chkBlank->setChecked(true);
     On(chkBlank, &QCheckBox::toggled, [this] { chkBlankClick(); });
-    pbPrgBar = Add<QProgressBar>(pnl1, "pbPrgBar");
+    pbPrgBar = Add<PacedProgressBar>(pnl1, "pbPrgBar");
     pbPrgBar->setTextVisible(false);
     pbPrgBar->setFixedHeight(10);
 
@@ -195,7 +195,7 @@ void TfrmHtmTxt::btnGoClick()
         if (stopFlag_ || !row)
             break;
         ConvertRow(*row);
-        pbPrgBar->setValue(position + 1);
+        pbPrgBar->SetPosition(position + 1);
     }
     ShowMessageBox(AppTitle, "Mission complete!", BoxIcon::Information);
     OpenPath(lastPath_);
@@ -217,7 +217,7 @@ void TfrmHtmTxt::SetRunning(bool running)
     running_ = running;
     btnOpen->setEnabled(!running);
     btnStop->setEnabled(running);
-    pbPrgBar->setValue(0);
+    pbPrgBar->SetPosition(0);
     UpdateGoButton();
 }
 

@@ -4,12 +4,12 @@
 #include "common/app/FileDialog.h"
 #include "common/app/Form.h"
 #include "common/text/HtmlText.h"
+#include "platform/windows/qt/Paced.h"
 
 #include <QPointer>
 
 class QCheckBox;
 class QLabel;
-class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
@@ -56,7 +56,7 @@ private:
     QToolButton* btnGo;
     QToolButton* btnStop;
     QCheckBox* chkBlank;
-    QProgressBar* pbPrgBar;
+    PacedProgressBar* pbPrgBar;
     QTreeWidget* lsvFiles;
     QStatusBar* StatusBar;
     QLabel* lblCaption;

@@ -1,6 +1,7 @@
 #include "platform/windows/Controls.h"
 
 #include "platform/windows/qt/FramePeer.h"
+#include "platform/windows/qt/Paced.h"
 #include "platform/windows/qt/QtDrawing.h"
 
 #include <QCheckBox>
@@ -141,7 +142,7 @@ void NativeStatusBar::SetText(std::string_view text)
 }
 
 NativeProgressBar::NativeProgressBar(const WindowParams& params)
-    : Window(std::make_unique<WindowPeer>(params, new QProgressBar(ParentWidgetFor(params))))
+    : Window(std::make_unique<WindowPeer>(params, new PacedProgressBar(ParentWidgetFor(params))))
 {
     As<QProgressBar>(*this).setTextVisible(false);
     As<QProgressBar>(*this).setValue(0);
@@ -157,9 +158,9 @@ void NativeProgressBar::SetRange(int min, int max)
 
 void NativeProgressBar::StepBy(int delta)
 {
-    auto& bar = As<QProgressBar>(*this);
-    const auto position = std::clamp<qint64>(qint64{bar.value()} + delta, bar.minimum(), bar.maximum());
-    bar.setValue(static_cast<int>(position));
+    auto& bar = As<PacedProgressBar>(*this);
+    const auto position = std::clamp<qint64>(qint64{bar.Position()} + delta, bar.minimum(), bar.maximum());
+    bar.SetPosition(static_cast<int>(position));
 }
 
 } // namespace qb

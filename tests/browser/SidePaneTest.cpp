@@ -137,6 +137,21 @@ TEST_F(BrowserSidePane, TheSearchListsThePagesWhoseTextMatches)
     EXPECT_TRUE(Shows(Book[2].Name));
 }
 
+TEST_F(BrowserSidePane, RowsFoundShowWhileTheSearchGoesOn)
+{
+    Open({{"a.htm", "pear", "A"},
+          {"b.htm", "pear", "B", "key"},
+          {"c.htm", "fig", "C"},
+          {"d.htm", "pear", "D"}});
+    Choose("mmFullText");
+    ModalUser user;
+    user.Then([&](QWidget& prompt) {
+        EXPECT_TRUE(WaitUntil([&] { return Results() == Texts{"0|a.htm|A"}; })) << "under the prompt";
+        Typing("key")(prompt);
+    });
+    EXPECT_THAT(Search("pear"), ElementsAre("0|a.htm|A", "1|b.htm|B", "3|d.htm|D"));
+}
+
 TEST_F(BrowserSidePane, TheFindButtonLeavesItsAccessKeyToTheFileMenu)
 {
     Open(Book);

@@ -196,9 +196,9 @@ TEST_F(Controls, BarsKeepTheirTextAndCountFar)
     EXPECT_EQ(static_cast<QStatusBar&>(WidgetOf(status)).currentMessage(), "<i>Done</i>");
     const auto& native = static_cast<QProgressBar&>(WidgetOf(progress));
     progress.StepBy(70'000);
-    EXPECT_EQ(native.value(), 70'000);
+    EXPECT_TRUE(WaitUntil([&] { return native.value() == 70'000; }));
     progress.StepBy(INT_MAX);
-    EXPECT_EQ(native.value(), 100'000);
+    EXPECT_TRUE(WaitUntil([&] { return native.value() == 100'000; }));
 }
 
 TEST_F(Controls, AGradientEndsOneStepShortOfItsSecondColour)

@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qb::maker {
@@ -46,16 +46,18 @@ protected:
     }
 
     /// Runs `command` from the message queue, once the first file is done.
+    /// Runs the command once the first file is written, where the run next processes messages.
     void RunWith(const std::function<void()>& command)
     {
-        QObject scope;
-        QObject::connect(
-            &Find<QProgressBar>(*form, "pbPrgBar"), &QProgressBar::valueChanged, &scope,
-            [&](int done) {
-                if (done == 1)
-                    command();
-            },
-            Qt::QueuedConnection);
+        DeleteFile(site + "a.txt");
+        QTimer afterFirstFile;
+        afterFirstFile.callOnTimeout([&] {
+            if (FileExists(site + "a.txt")) {
+                afterFirstFile.stop();
+                command();
+            }
+        });
+        afterFirstFile.start(0);
         Button("btnGo").click();
     }
 

@@ -1,5 +1,6 @@
 #include "platform/windows/Dialogs.h"
 #include "platform/windows/SystemIcons.h"
+#include "platform/windows/qt/Paced.h"
 #include "platform/windows/qt/QtImages.h"
 #include "platform/windows/qt/QtWindow.h"
 #include "tests/support/Wait.h"
@@ -77,6 +78,33 @@ TEST_F(WindowLayer, AWrappedWidgetGetsOnlyWhatItsProcedurePassesOn)
     test::Click(button);
     ASSERT_TRUE(test::WaitUntil([] { return releases == 2; }));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowLayer, PacedChangesShowTheFirstAtOnceAndTheNewestSoon)
+{
+    QWidget window;
+    PacedTitle title(window);
+    std::vector<QString> shown;
+    QObject::connect(&window, &QWidget::windowTitleChanged,
+                     [&](const QString& text) { shown.push_back(text); });
+
+    title.Set("first");
+    EXPECT_THAT(shown, ElementsAre("first"));
+    QElapsedTimer clock;
+    clock.start();
+    for (int file = 0; file < 1000; ++file)
+        title.Set(QString("file %1").arg(file));
+    ASSERT_TRUE(test::WaitUntil([&] { return window.windowTitle() == "file 999"; }));
+    EXPECT_LE(std::ssize(shown), 2 + clock.elapsed() / 40) << "at most one caption a frame";
+
+    PacedProgressBar bar;
+    bar.setRange(0, 1000);
+    bar.SetPosition(1);
+    EXPECT_EQ(bar.value(), 1);
+    for (int position = 2; position <= 1000; ++position)
+        bar.SetPosition(position);
+    EXPECT_EQ(bar.Position(), 1000);
+    EXPECT_TRUE(test::WaitUntil([&] { return bar.value() == 1000; }));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/windows/NativeMenu.h"
-#include "platform/windows/qt/PacedTitle.h"
+#include "platform/windows/qt/Paced.h"
 #include "platform/windows/qt/WindowPeer.h"
 
 class QMenuBar;

@@ -1,0 +1,47 @@
+#include "platform/windows/qt/Paced.h"
+
+namespace qb {
+namespace {
+
+constexpr std::chrono::milliseconds Frame{40};
+
+} // namespace
+
+PacedUpdate::PacedUpdate(std::function<void()> show) : show_(std::move(show))
+{
+    due_.setSingleShot(true);
+    due_.callOnTimeout([this] { Show(); });
+}
+
+void PacedUpdate::Request()
+{
+    if (due_.isActive())
+        return;
+    const auto stood = std::chrono::milliseconds(shown_.isValid() ? shown_.elapsed() : Frame.count());
+    if (stood < Frame)
+        due_.start(Frame - stood);
+    else
+        Show();
+}
+
+void PacedUpdate::Show()
+{
+    shown_.start();
+    show_();
+}
+
+PacedTitle::PacedTitle(QWidget& window) : update_([this, &window] { window.setWindowTitle(text_); }) {}
+
+void PacedTitle::Set(const QString& text)
+{
+    text_ = text;
+    update_.Request();
+}
+
+void PacedProgressBar::SetPosition(int position)
+{
+    position_ = position;
+    update_.Request();
+}
+
+} // namespace qb
