@@ -33,6 +33,7 @@ TEST(Text, DecodesOtherEncodingsThatReadAsciiAsAscii)
         {"cp1252", "\x93\x81\x94", "“\uFFFD”"},    // a byte that the code page leaves out
         {"SHIFT_JIS", "\x93\xFA\x96", "日\uFFFD"}, // the start of a character, at the end
         {"ISO-2022-JP", "\x1B$B\x46\x7C\x1B(B!", "日!"},
+        {"UTF-8", "\xF4\x90\x80\x80!", "\uFFFD\uFFFD\uFFFD\uFFFD!"}, // beyond the last character
         {"EUC-KR", "", ""},
         {"UTF-16", "a\0", std::nullopt},
         {"UTF-7", "+-", std::nullopt},
