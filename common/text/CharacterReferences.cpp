@@ -84,7 +84,11 @@ Reference Named(std::string_view rest)
         if (const NamedReference* whole = FindName(rest.substr(0, word)))
             return std::pair{AsUtf8(whole->Code), word + 1};
     }
-    for (std::size_t length = word; length > 0; --length) {
+    static const std::size_t longest =
+        std::ranges::max(NamedReferences(), {}, [](const NamedReference& named) {
+            return named.Name.size();
+        }).Name.size();
+    for (std::size_t length = std::min(word, longest); length > 0; --length) {
         const NamedReference* start = FindName(rest.substr(0, length));
         if (start && start->SemicolonOptional)
             return std::pair{AsUtf8(start->Code), length};
