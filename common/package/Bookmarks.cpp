@@ -51,9 +51,8 @@ void BookmarkSlots::Load(const ProfileFile& file, std::string_view section, int 
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const std::string value = profile.ReadString(section, std::to_string(i));
         const auto numbers = keeper_ == Keeper::Viewer ? TextToIntTriple(value, -1) : TextToIntTriple(value);
-        if (value.empty() || !numbers)
-            continue;
-        const auto [count, index, top] = *numbers;
+        // Whatever is read replaces all three numbers, which would otherwise be those of the book before.
+        const auto [count, index, top] = numbers.value_or(IntTriple{-1, -1, -1});
         slots_[i] = {count > fileCount ? -1 : count, index, top};
     }
 }

@@ -22,8 +22,8 @@ class BookmarkSlots {
 public:
     static constexpr int Count = 10;
 
-    /// The maker empties a slot by its first number alone, and a value with a bad number is an empty slot.
-    /// The viewer empties all three numbers, and reads a bad one as -1.
+    /// The maker empties a slot by its first number alone, and reads a value with a bad number as -1 in all
+    /// three. The viewer empties all three numbers, and reads a bad one as -1.
     enum class Keeper { Maker, Viewer };
 
     explicit BookmarkSlots(Keeper keeper);

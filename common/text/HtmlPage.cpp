@@ -1,5 +1,7 @@
 #include "common/text/HtmlPage.h"
 
+#include "common/text/CharacterReferences.h"
+#include "common/text/HtmlCharset.h"
 #include "common/text/Search.h"
 #include "platform/system/File.h"
 #include "platform/system/Path.h"
@@ -13,7 +15,24 @@ namespace {
 constexpr std::size_t LongestTitle = 100;
 constexpr std::size_t KeptOfLongTitle = 98;
 
-std::string TitleOf(std::string_view page)
+/// Each run of blanks and control characters as one blank.
+std::string CollapseBlanks(std::string_view text)
+{
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    for (const char c : text) {
+        const bool blank = static_cast<unsigned char>(c) <= ' ';
+        if (!blank)
+            collapsed += c;
+        else if (!collapsed.ends_with(' '))
+            collapsed += ' ';
+    }
+    return collapsed;
+}
+
+} // namespace
+
+std::string TitleOfPage(std::string_view page)
 {
     const std::ptrdiff_t tag = SearchBuffer(page, "<title", false);
     if (tag < 0)
@@ -26,13 +45,13 @@ std::string TitleOf(std::string_view page)
     if (close == std::string_view::npos)
         return {};
 
-    std::string title = Trim(page.substr(open + 1, close - open - 1));
+    const std::string text = PageTextToUtf8(page.substr(0, static_cast<std::size_t>(tag)),
+                                            page.substr(open + 1, close - open - 1));
+    std::string title = Trim(CollapseBlanks(DecodeCharacterReferences(text)));
     if (CharacterCount(title) > LongestTitle)
         title = std::string(FirstCharacters(title, KeptOfLongTitle)) + "...";
     return title;
 }
-
-} // namespace
 
 bool HasHtmlExtension(std::string_view fileName)
 {
@@ -43,7 +62,7 @@ HtmlTitle GetHtmlTitle(const std::string& fileName)
 {
     if (!HasHtmlExtension(fileName) || !FileExists(fileName))
         return {};
-    return {true, TitleOf(AsText(ReadFile(fileName)))};
+    return {true, TitleOfPage(AsText(ReadFile(fileName)))};
 }
 
 } // namespace qb

@@ -15,8 +15,11 @@ struct HtmlTitle {
     std::string Title;
 };
 
-/// The text of the title element as it stands in the file, shortened when long. A missing file is no HTML
-/// page; one that cannot be read is a FileError.
+/// The text of the first title element as a browser shows it, in UTF-8 and shortened when long: its
+/// characters read in the page's encoding, its character references decoded, its blanks collapsed.
+std::string TitleOfPage(std::string_view page);
+
+/// The title of the page in a file. A missing file is no HTML page; one that cannot be read is a FileError.
 HtmlTitle GetHtmlTitle(const std::string& fileName);
 
 } // namespace qb

@@ -124,7 +124,10 @@ void TfrmView::customEvent(QEvent* event)
 
 void TfrmView::WMOpenParamView()
 {
-    // The path names the book's bookmarks, and a relative one would be shared by many books.
+    // The path names the book's bookmarks, and a relative one would be shared by many books. A book may
+    // stand before the switch, and a switch is no file.
+    if (!Arguments.empty())
+        OpenBook(AbsolutePath(Arguments.front()));
     if (Arguments.size() == 2)
         OpenBook(AbsolutePath(Arguments[1]));
 }

@@ -14,6 +14,7 @@ bool IsValidUtf8(std::string_view text);
 /// The text as valid UTF-8, for showing.
 std::string ToDisplayText(std::string_view text);
 std::size_t CharacterCount(std::string_view text);
+void AppendUtf8(std::string& text, char32_t code);
 /// At most `count` characters from the start; a character is never cut.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 

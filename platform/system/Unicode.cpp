@@ -54,15 +54,6 @@ void ForEachCharacter(std::string_view text, Visit visit)
     }
 }
 
-void AppendUtf8(std::string& text, char32_t code)
-{
-    const int trailing = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    constexpr char32_t LeadMark[] = {0, 0xC0, 0xE0, 0xF0};
-    text += static_cast<char>(LeadMark[trailing] | code >> (6 * trailing));
-    for (int i = trailing - 1; i >= 0; --i)
-        text += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
-}
-
 char32_t Fold(char32_t code)
 {
     // A locale of our own, so that the result does not depend on the user's.
@@ -74,6 +65,15 @@ char32_t Fold(char32_t code)
 }
 
 } // namespace
+
+void AppendUtf8(std::string& text, char32_t code)
+{
+    const int trailing = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    constexpr char32_t LeadMark[] = {0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(LeadMark[trailing] | code >> (6 * trailing));
+    for (int i = trailing - 1; i >= 0; --i)
+        text += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
+}
 
 bool IsValidUtf8(std::string_view text)
 {

@@ -7,11 +7,14 @@
 #include "platform/windows/qt/QtWindow.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include <vector>
@@ -85,6 +88,50 @@ void AddPrompt(QFileDialog& dialog, const QString& prompt)
         grid->addItem(cell.Item, cell.Row + 1, cell.Column, cell.RowSpan, cell.ColumnSpan);
 }
 
+/// Qt lets the computer node be confirmed, although it names no folder, and then refuses it with a message
+/// of its own; nor does it look at the button again when the user goes on to a folder. So the button is on
+/// exactly while the dialog would return a folder, checked after Qt, whenever the choice or the button
+/// changes.
+class FolderButton : public QObject {
+public:
+    FolderButton(QFileDialog& dialog, QPushButton& button)
+        : QObject(&button), dialog_(dialog), button_(button)
+    {
+        button.installEventFilter(this);
+        QObject::connect(&dialog, &QFileDialog::currentChanged, this, &FolderButton::CheckLater);
+        QObject::connect(&dialog, &QFileDialog::directoryEntered, this, &FolderButton::CheckLater);
+        if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"))
+            QObject::connect(name, &QLineEdit::textChanged, this, &FolderButton::CheckLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            CheckLater();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void CheckLater() { QMetaObject::invokeMethod(this, &FolderButton::Check, Qt::QueuedConnection); }
+
+    void Check()
+    {
+        const QString chosen = dialog_.selectedFiles().value(0);
+        button_.setEnabled(!chosen.isEmpty() && FolderExists(QFile::encodeName(chosen).toStdString()));
+    }
+
+    QFileDialog& dialog_;
+    QPushButton& button_;
+};
+
+void ConfirmOnlyFolders(QFileDialog& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+    if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr)
+        new FolderButton(dialog, *ok);
+}
+
 } // namespace
 
 // Both dialogs are on the heap, since their parent may be destroyed while they are open.
@@ -120,6 +167,7 @@ std::optional<std::string> BrowseFolder(const FolderRequest& request, Window* ow
     if (!request.Title.empty())
         AddPrompt(*dialog, ToQString(request.Title));
     FitFileColumns(*dialog);
+    ConfirmOnlyFolders(*dialog);
     if (FolderExists(request.StartFolder))
         dialog->setDirectory(QFile::decodeName(request.StartFolder.c_str()));
     if (request.CentreOnScreen) {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 namespace qb::maker {
@@ -71,12 +72,29 @@ TEST_F(FolderPicker, StartsAtTheGivenFolderAndConfirmsOnlyAnExistingOne)
             name.setText(refused);
             EXPECT_TRUE(WaitUntil([&] { return !ok->isEnabled(); })) << refused;
         }
+
+        // Real clicks on the side bar, whose first place is the computer, which names no folder. With no
+        // name typed, nothing in its list of drives is chosen.
+        auto& places = Find<QListView>(dialog, "sidebar");
+        name.clear();
+        Activate(dialog);
+        for (const int place : {0, 1, 0}) {
+            const QPoint item = places.visualRect(places.model()->index(place, 0)).center();
+            const QPoint at = places.viewport()->mapToGlobal(item);
+            ClickAt(at.x(), at.y());
+            EXPECT_TRUE(WaitUntil([&] { return ok->isEnabled() == (place != 0); })) << place;
+        }
+        ok->click();
+        EXPECT_TRUE(dialog.isVisible());
+
+        dynamic_cast<QFileDialog&>(dialog).setDirectory(ToQString(site));
         name.setText("pages");
         ASSERT_TRUE(WaitUntil([&] { return ok->isEnabled(); }));
         ok->click();
     });
     ASSERT_TRUE(picker.Execute());
     EXPECT_EQ(picker.Path(), site + "/pages");
+    EXPECT_THAT(user.Messages, testing::IsEmpty());
 
     // A cancelled dialog leaves the folder confirmed last.
     EXPECT_EQ(StartsAt(picker.Path()), site + "/pages");

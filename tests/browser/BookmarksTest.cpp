@@ -47,7 +47,7 @@ TEST_F(BrowserBookmarks, APageAndItsPositionComeBackInTheNextRun)
 
     Restart();
     EXPECT_EQ(Stored(path, "0"), "2;1;480;");
-    EXPECT_EQ(Stored(path, "9"), "-1;0;0;");
+    EXPECT_EQ(Stored(path, "9"), "-1;-1;-1;");
     View->OpenBook(path);
     ASSERT_TRUE(Shows("a.htm"));
     Choose("mmBookmark1");

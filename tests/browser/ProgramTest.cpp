@@ -42,6 +42,18 @@ TEST_F(BrowserProgram, OpensAPackageByARelativePathAndKeepsItsBookmarksUnderTheF
     EXPECT_TRUE(BookmarkFile().Read().HasSection(StringDigestText(path)));
 }
 
+TEST_F(BrowserProgram, OpensABookThatStandsBeforeTheSwitch)
+{
+    const std::string path = WritePackage(Home / "my book.qbk", Book);
+    for (const char* browse : {"-v", "/V"}) {
+        Process maker({Program, "my book.qbk", browse}, Home.Path());
+        ASSERT_TRUE(Use("Quillbinder V1.5  --  Home")) << browse;
+        PressKeys({"alt+F4"});
+        EXPECT_EQ(maker.Wait(), 0);
+    }
+    EXPECT_TRUE(BookmarkFile().Read().HasSection(StringDigestText(path)));
+}
+
 TEST_F(BrowserProgram, OpensAProtectedBookThatHasAProgramInFrontOfIt)
 {
     const Bytes package = MakePackage(Book, FixedOptions().Protect("key"));

@@ -86,6 +86,52 @@ TEST_F(Compile, ExistingFileIsReplacedOnlyAfterYes)
     EXPECT_EQ(OpenedBook(book).Pages(), SmallSite());
 }
 
+TEST_F(Compile, StoresTitlesAsABrowserShowsThem)
+{
+    // As manuals on the web write them: with references, and in the encodings of their countries.
+    const struct {
+        const char* Name;
+        std::string Page;
+        std::string Title;
+    } pages[] = {
+        {"java.html", "<title>Overview (Java SE 17 &amp; JDK 17)</title>", "Overview (Java SE 17 & JDK 17)"},
+        {"python.html", "<TITLE>3.11.2 &#8212; Docs</TITLE>", "3.11.2 \xE2\x80\x94 Docs"},
+        {"gb.htm",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\n"
+         "<title>\xD6\xD0\xCE\xC4&middot;\xCA\xD6\xB2\xE1</title>",
+         "\xE4\xB8\xAD\xE6\x96\x87\xC2\xB7\xE6\x89\x8B\xE5\x86\x8C"},
+        {"big5.htm", "<meta charset='big5'><title>\xA4\xA4\xA4\xE5 &#x6587;</title>",
+         "\xE4\xB8\xAD\xE6\x96\x87 \xE6\x96\x87"},
+        {"latin.htm", "<title>Caf\xE9 &#150; men\xFC</title>", "Caf\xC3\xA9 \xE2\x80\x93 men\xC3\xBC"},
+        {"lines.htm", "<title>\n  Two\n\t lines&nbsp;long\n</title>", "Two lines\xC2\xA0long"},
+        {"long.htm", "<title>" + std::string(33, 'x') + std::string(70, '\x80') + "</title>",
+         std::string(33, 'x') +
+             [] {
+                 std::string euros;
+                 for (int i = 0; i < 65; ++i)
+                     euros += "\xE2\x82\xAC";
+                 return euros;
+             }() +
+             "..."},
+        {"index.htm", "<title>&lt;Home&gt;</title>", "<Home>"},
+    };
+    const TempFolder site;
+    for (const auto& [name, page, title] : pages)
+        WriteText(site / name, page);
+    Start({site.Path()});
+    for (const auto& [name, page, title] : pages) {
+        const auto row = List().Project().FindItemByPath(site / name);
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(List().Project()[*row].Entry.Title, title) << name;
+    }
+
+    User.ThenChoose(Out / "titles");
+    CompileAndExpect(true);
+    const OpenedBook book(Out / "titles.exe");
+    for (const auto& [name, page, title] : pages)
+        EXPECT_EQ(book.Items().GetItem(book.IndexOf(name))->Title, title) << name;
+}
+
 TEST_F(Compile, RunStartsTheBookWrittenLast)
 {
     const std::string package = WritePackage(Out / "other.qbk", {{"a.htm", "a"}});

@@ -114,8 +114,8 @@ TEST_F(Editing, OrderMarksAndTitlesReachTheBook)
 
 TEST_F(Editing, TitleThatIsLeftAloneKeepsItsBytes)
 {
-    const std::string title = "\xC4\xE3\xBA\xC3";
-    WriteText(Site / "index.html", Html(title));
+    WriteText(Site / "index.html", "<meta charset=gbk>" + Html("\xC4\xE3\xBA\xC3"));
+    const std::string title = "\xE4\xBD\xA0\xE5\xA5\xBD";
     Drop({Site.Path()});
     ModalUser user;
     user.Then([](QWidget& dialog) {

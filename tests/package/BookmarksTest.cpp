@@ -22,7 +22,7 @@ TEST(Bookmarks, TheEleventhReplacesTheFirst)
 TEST(Bookmarks, EachProgramReadsAndWritesByItsOwnRule)
 {
     const std::pair<BookmarkSlots::Keeper, const char*> cases[] = {
-        {Maker, "[Other]\n0=1;0;0;\n\n[Book]\n0=25;3;480;\n1=-1;4;5;\n2=-1;0;0;\n3=-1;0;0;\n"},
+        {Maker, "[Other]\n0=1;0;0;\n\n[Book]\n0=25;3;480;\n1=-1;4;5;\n2=-1;-1;-1;\n3=-1;-1;-1;\n"},
         {Viewer, "[Other]\n0=1;0;0;\n\n[Book]\n0=25;3;480;\n1=-1;4;5;\n2=25;-1;6;\n3=-1;-1;-1;\n"},
     };
     for (const auto& [keeper, written] : cases) {
@@ -35,6 +35,20 @@ TEST(Bookmarks, EachProgramReadsAndWritesByItsOwnRule)
 
         EXPECT_THAT(test::ReadText(file.FileName()), testing::StartsWith(written));
         EXPECT_EQ(file.Read().ReadSection("Book").size(), 10U);
+    }
+}
+
+TEST(Bookmarks, ABookWithoutBookmarksGetsNothingOfTheBookBefore)
+{
+    for (const auto keeper : {Maker, Viewer}) {
+        const ProfileFile file = BookmarkFile();
+        test::WriteText(file.FileName(), "[First]\n0=25;3;480;\n1=\n");
+        BookmarkSlots slots(keeper);
+        slots.Load(file, "First", 25);
+        slots.Load(file, "Second", 25);
+        slots.Save(file, "Second");
+        for (const auto& [key, value] : file.Read().ReadSection("Second"))
+            EXPECT_EQ(value, "-1;-1;-1;") << key;
     }
 }
 

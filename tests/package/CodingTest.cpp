@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
+
+#include <zlib.h>
 
 namespace qb {
 namespace {
@@ -22,10 +25,31 @@ TEST(MD5, GivesTheKnownDigests)
         EXPECT_EQ(StringDigestText(text), digest) << text.size();
 }
 
+TEST(Compression, EachLevelCompressesAsItsZlibLevel)
+{
+    // Words from a small vocabulary, which the four zlib levels all compress differently.
+    std::mt19937 random(1);
+    std::string text;
+    while (text.size() < 100'000)
+        text += std::string(1 + random() % 7, static_cast<char>('a' + random() % 5)) + ' ';
+    const ByteSpan data = AsBytes(text);
+
+    constexpr int ZlibLevel[] = {0, 1, 9, 6};
+    std::set<Bytes> blocks;
+    for (std::uint8_t level = 0; level < 4; ++level) {
+        Bytes expected(compressBound(data.size()));
+        uLongf size = expected.size();
+        ASSERT_EQ(compress2(expected.data(), &size, data.data(), data.size(), ZlibLevel[level]), Z_OK);
+        expected.resize(size);
+        const CompressedBlock block = TZCompress{level}.CompressStream(data);
+        EXPECT_EQ(Bytes(block.begin() + 4, block.end()), expected) << +level;
+        blocks.insert(expected);
+    }
+    EXPECT_EQ(blocks.size(), 4U);
+}
+
 TEST(Compression, RoundTripsAtEveryLevelAndSize)
 {
-    // The second byte of a zlib stream tells how hard it was compressed.
-    constexpr std::uint8_t LevelMark[] = {0x01, 0x01, 0xDA, 0x9C};
     std::mt19937 random(1);
     for (std::uint8_t level = 0; level < 4; ++level) {
         for (const std::size_t size : {0, 1, 65535, 65536, 300'000}) {
@@ -33,7 +57,6 @@ TEST(Compression, RoundTripsAtEveryLevelAndSize)
                 Bytes data(size);
                 std::ranges::generate(data, [&] { return random() % alphabet; });
                 const CompressedBlock block = TZCompress{level}.CompressStream(data);
-                EXPECT_EQ(block[5], LevelMark[level]);
                 EXPECT_EQ(TZCompress().DecompressStream(block), data) << +level << ' ' << size;
             }
         }

@@ -1,5 +1,6 @@
 #include "platform/system/Text.h"
 
+#include "platform/system/Encoding.h"
 #include "platform/system/Environment.h"
 #include "platform/system/Path.h"
 
@@ -19,6 +20,30 @@ TEST(Text, ShowsWhatIsNotUtf8AsWindows1252)
         EXPECT_EQ(ToDisplayText(stored), shown);
         EXPECT_EQ(IsValidUtf8(stored), std::string_view(stored) == shown);
     }
+}
+
+TEST(Text, DecodesOtherEncodingsThatReadAsciiAsAscii)
+{
+    const struct {
+        const char* Encoding;
+        std::string_view Bytes;
+        std::optional<std::string> Text;
+    } cases[] = {
+        {"GB18030", "\xD6\xD0 a", "中 a"},
+        {"cp1252", "\x93\x81\x94", "“\uFFFD”"},    // a byte that the code page leaves out
+        {"SHIFT_JIS", "\x93\xFA\x96", "日\uFFFD"}, // the start of a character, at the end
+        {"ISO-2022-JP", "\x1B$B\x46\x7C\x1B(B!", "日!"},
+        {"UTF-8", "\xF4\x90\x80\x80!", "\uFFFD\uFFFD\uFFFD\uFFFD!"}, // beyond the last character
+        {"EUC-KR", "", ""},
+        {"UTF-16", "a\0", std::nullopt},
+        {"UTF-7", "+-", std::nullopt},
+        {"IBM037", "\xC1", std::nullopt},
+        {"latin1//TRANSLIT", "a", std::nullopt},
+        {"no-such-encoding", "a", std::nullopt},
+        {"", "a", std::nullopt},
+    };
+    for (const auto& [encoding, bytes, text] : cases)
+        EXPECT_EQ(DecodeText(bytes, encoding), text) << encoding;
 }
 
 TEST(Text, ComparesWithoutCaseInAnyScript)

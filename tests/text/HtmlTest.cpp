@@ -76,6 +76,53 @@ TEST(HtmlText, ConvertFileNeverHarmsItsSource)
     EXPECT_EQ(ReadText(folder / "page.txt"), "x\r\n");
 }
 
+TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
+{
+    const auto times = [](int count, std::string_view text) {
+        std::string repeated;
+        while (count-- > 0)
+            repeated += text;
+        return repeated;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // References, of which a browser decodes the old names without their semicolon too.
+        {"<title>Java SE 17 &amp; JDK 17</title>", "Java SE 17 & JDK 17"},
+        {"<title>&#8212;&#x2014;&#X2014&#150;&#129;&euro;&apos;&hellip;&thetasym;</title>",
+         "——\u2014–\u0081€'…ϑ"},
+        {"<title>&copy2020 &AMP &notit; &eacute;t&eacutee</title>", "©2020 & ¬it; étée"},
+        {"<title>&bogus; &#; &#x; &#xZ; & &;</title>", "&bogus; &#; &#x; &#xZ; & &;"},
+        {"<title>&#0;&#xD800;&#x110000;&#99999999999;</title>", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"<title>&lt;b&gt;</title>", "<b>"},
+        // The declared encoding, met before the title and outside comments.
+        {"<meta charset=gb2312><title>\xD6\xD0\xCE\xC4</title>", "中文"},
+        {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; "
+         "CHARSET=\"big5\"'><title>\xA4\xA4\xA4\xE5</title>",
+         "中文"},
+        {"<meta http-equiv='content-type' content='text/html;charset=shift_jis'/><title>\x93\xFA</title>",
+         "日"},
+        {"<meta charset=\" iso-8859-1 \"><title>\x93q\x94</title>", "“q”"},
+        {"<meta charset=koi8-r><title>\xF0\xD2\xC9\xD7\xC5\xD4</title>", "Привет"},
+        {"<meta charset=utf-16><title>caf\xC3\xA9</title>", "café"},
+        {"<meta content='charset=big5'><title>caf\xC3\xA9</title>", "café"},
+        {"<!-- <meta charset=big5> --><title>caf\xC3\xA9</title>", "café"},
+        {"<title>caf\xC3\xA9</title><meta charset=big5>", "café"},
+        {"<meta charset=x-unknown><meta charset=windows-1251><title>\xCC\xE8\xF0</title>", "Мир"},
+        {"<meta charset=utf-8><title>caf\xE9</title>", "caf\uFFFD"},
+        {"\xEF\xBB\xBF<meta charset=big5><title>caf\xC3\xA9</title>", "café"},
+        // Without a known declaration: UTF-8 when valid, else Windows-1252.
+        {"<meta charset=x-unknown><title>caf\xE9 \x80</title>", "café €"},
+        {"<title>caf\xC3\xA9</title>", "café"},
+        // Blanks, also those of references, become one; a no-break space stays.
+        {"<title>\n  a \t\r\n b&#10;&#32;c&nbsp;d \x01</title>", "a b c\u00A0d"},
+        // The cut counts characters once they are decoded.
+        {"<title>" + times(100, "&eacute;") + "</title>", times(100, "é")},
+        {"<title>" + times(101, "&eacute;") + "</title>", times(98, "é") + "..."},
+        {"<meta charset=gbk><title>" + times(120, "\xD6\xD0") + "</title>", times(98, "中") + "..."},
+    };
+    for (const auto& [page, title] : cases)
+        EXPECT_EQ(TitleOfPage(page), title) << page;
+}
+
 TEST(HtmlPage, ReadsTheTitle)
 {
     const auto accents = [](int count) {
@@ -85,7 +132,7 @@ TEST(HtmlPage, ReadsTheTitle)
         return text;
     };
     const std::pair<std::string, std::string> cases[] = {
-        {"<TITLE lang=en>\n Q &amp; A </TITLE>", "Q &amp; A"},
+        {"<TITLE lang=en>\n Q &amp; A </TITLE>", "Q & A"},
         {"<title>", ""},
         {"<title>cut<", ""},
         {"no title", ""},
