@@ -6,9 +6,9 @@
 #include "tests/support/Books.h"
 #include "tests/support/Files.h"
 
+#include <fstream>
 #include <memory>
 
-#include <sys/resource.h>
 #include <zlib.h>
 
 namespace qb::bench {
@@ -27,11 +27,23 @@ private:
     void Report(BookFailure) override { throw std::runtime_error("Cannot read " + FileName); }
 };
 
-double PeakMemory()
+/// A line of /proc/self/status, in bytes.
+double StatusBytes(std::string_view key)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024;
+    const std::string status = test::ReadText("/proc/self/status");
+    std::string_view rest = status;
+    TakeUntil(rest, "\n" + std::string(key) + ":");
+    return static_cast<double>(ParseInteger(Trim(TakeUntil(rest, "kB"))).value_or(0)) * 1024;
+}
+
+/// The most memory that `work` adds to the process at any moment. The libraries the benchmark loads do not
+/// count, so the figure is the same whatever else is linked into it.
+double PeakMemoryAddedBy(const std::function<void()>& work)
+{
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak is now what the process holds
+    const double before = StatusBytes("VmRSS");
+    work();
+    return StatusBytes("VmHWM") - before;
 }
 
 void BareDeflate(const std::vector<TLZFiledata>& files)
@@ -73,9 +85,8 @@ const Benchmark Writing("write", [](const std::string& site) {
     std::uint64_t largest = 1;
     for (const TLZFiledata& file : files)
         largest = std::max(largest, FileSizeOf(file.FileName));
-    write();
-    ReportRatio("writing: peak memory of the whole process / the largest file",
-                PeakMemory() / static_cast<double>(largest), 5);
+    ReportRatio("writing: peak memory it adds to the process / the largest file",
+                PeakMemoryAddedBy(write) / static_cast<double>(largest), 3);
     ReportRatio("writing at level 2 / reading and deflating at zlib level 9",
                 TimeRatio(
                     write, [&] { BareDeflate(files); }, 3),
