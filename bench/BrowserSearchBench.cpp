@@ -32,6 +32,7 @@ std::vector<test::Page> LargeBook()
         prose += "<p>The quick reader turns page after page of a long manual, sentence " +
                  std::to_string(sentence) + ".</p>\n";
     std::vector<test::Page> pages;
+    pages.reserve(Pages);
     for (int page = 0; page < Pages; ++page) {
         const std::string title = "Chapter " + std::to_string(page);
         pages.push_back({.Name = "chapter" + std::to_string(page) + ".html",

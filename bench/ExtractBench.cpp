@@ -24,6 +24,7 @@ constexpr int Files = 10'000;
 std::vector<test::Page> ManyFiles()
 {
     std::vector<test::Page> files;
+    files.reserve(Files);
     for (int file = 0; file < Files; ++file)
         files.push_back({.Name = "part" + std::to_string(file % 40) + "/file" + std::to_string(file) + ".css",
                          .Content = "p { margin: " + std::to_string(file) + "px }"});
