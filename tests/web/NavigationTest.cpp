@@ -36,8 +36,11 @@ TEST_F(Navigation, WithoutHistoryReplacesTheCurrentEntry)
     Web->Method = {};
     Open("zov://qbk/d.htm");
     EXPECT_EQ(Value("history.length"), "3");
+    // The travel list is not what it clears.
     Web->ClearHistory();
-    EXPECT_TRUE(Becomes("history.length", "1"));
+    EXPECT_EQ(Value("history.length"), "3");
+    Web->GoBack();
+    EXPECT_TRUE(Arrives("c.htm"));
 }
 
 TEST_F(Navigation, OfSeveralInARowOnlyTheLastCompletes)
