@@ -125,6 +125,10 @@ void TfrmView::ConnectBrowser()
     browser_->SetAlign(TAlign::Client);
     browser_->PopupMenu = contextPopup_;
     browser_->EnableContext = switches_.BrowserMenu;
+    browser_->Flags = decoder_.Header().Flags;
+    browser_->OnAccelerator = [this](auto&, OwnCommand command, bool& handled) {
+        RunAccelerator(command, handled);
+    };
     browser_->OnStatusTextChange = [this](auto&, const std::string& text) { OnStatusText(text); };
     browser_->OnTitleChange = [this](auto&, const std::string& text) { OnTitleChange(text); };
     browser_->OnNewWindow2 = [this](auto&, bool& cancel) { OnNewWindow(cancel); };

@@ -109,6 +109,7 @@ void TfrmView::ConnectBrowser()
     mWeb->OnNavigateComplete2 = std::bind_front(&TfrmView::mWebNavigateComplete2, this);
     mWeb->OnDocumentComplete = std::bind_front(&TfrmView::mWebDocumentComplete, this);
     mWeb->OnMessage = std::bind_front(&TfrmView::AppMessageHook, this);
+    mWeb->OnAccelerator = std::bind_front(&TfrmView::RunAccelerator, this);
 }
 
 void TfrmView::PostOpenParam()
