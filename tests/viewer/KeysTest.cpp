@@ -26,8 +26,8 @@ struct Row {
 /// Keys, then a z, after which the page shows this, or the other where the book forbids the command.
 Row Keys(const std::string& name, Command keys, const std::string& allowed, const std::string& forbidden = {})
 {
-    return {name, [=](RunningBook& book, bool leave) mutable {
-                keys.emplace_back("z");
+    keys.emplace_back("z");
+    return {name, [=](RunningBook& book, bool leave) {
                 book.Keys(keys);
                 return book.Shows(leave || forbidden.empty() ? allowed : forbidden);
             }};
@@ -35,14 +35,14 @@ Row Keys(const std::string& name, Command keys, const std::string& allowed, cons
 
 /// Keys that open a dialog; where the book forbids its command, the page gets the z instead.
 Row Opens(const std::string& name, const std::string& key, const std::string& caption,
-          const std::string& after)
+          const std::string& allowed, const std::string& forbidden)
 {
     return {name, [=](RunningBook& book, bool leave) {
                 book.Keys({key});
                 if (leave && !(Press(caption, {"Escape"}) && WaitUntilGone(caption)))
                     return false;
                 book.Keys({"z"});
-                return book.Shows(after) && FindWindow(caption) == 0;
+                return book.Shows(leave ? allowed : forbidden) && FindWindow(caption) == 0;
             }};
 }
 
@@ -62,7 +62,8 @@ Row Click(const std::string& name, const std::string& title)
             }};
 }
 
-TEST(BookKeys, EachRunsItsCommandOnceUnlessTheBookForbidsIt)
+/// In a book that allows every command, or in one that forbids all that a book can forbid.
+void GiveEachKey(bool allowed)
 {
     const SilentServer silent;
     const std::vector<Page> pages = {
@@ -92,40 +93,46 @@ TEST(BookKeys, EachRunsItsCommandOnceUnlessTheBookForbidsIt)
          }},
         Keys("ctrl+minus", {"ctrl+minus", "ctrl+minus", "ctrl+minus"}, "A sel 1 0.80 5", "A sel 0 1.00 5"),
         Keys("ctrl+0", {"ctrl+0"}, "A sel 1 1.00 6", "A sel 0 1.00 6"),
-        Opens("ctrl+f", "ctrl+f", "Find", "A sel 1 1.00 7"),
-        Opens("ctrl+p", "ctrl+p", "Print", "A sel 1 1.00 8"),
+        Opens("ctrl+f", "ctrl+f", "Find", "A sel 1 1.00 7", "A sel 0 1.00 7"),
+        Opens("ctrl+p", "ctrl+p", "Print", "A sel 1 1.00 8", "A sel 0 1.00 8"),
         Click("a link", "B 1 xy"),
         Travel("alt+Left", {"alt+Left"}, "A none 0 1.00 0"),
         Travel("alt+Right", {"alt+Right"}, "B 2 xy"),
         Travel("BackSpace", {"BackSpace"}, "A none 0 1.00 0"),
         Travel("F5", {"alt+Right", "F5"}, "B 4 xy"),
         Click("a click in the field", "B 4 xy"),
-        Travel("BackSpace in the field", {"BackSpace"}, "B 4 x"),
+        Travel("BackSpace in the field", {"End", "BackSpace"}, "B 4 x"),
         Travel("a page that goes on loading", {"alt+Left", "g"}, "C interactive"),
         Travel("Escape", {"Escape"}, "C complete"),
     };
 
+    FixedOptions options;
+    if (!allowed)
+        for (const BookFlag ban :
+             {DisableCopy, DisableSelect, DisableSearch, DisablePrint, DisableFont, DisableSave})
+            options.Set(ban);
     const TempFolder folder;
-    for (const bool allowed : {true, false}) {
-        FixedOptions options;
-        if (!allowed)
-            for (const BookFlag ban :
-                 {DisableCopy, DisableSelect, DisableSearch, DisablePrint, DisableFont, DisableSave})
-                options.Set(ban);
-        // The forbidding book's copies are counted from 0, and selections do not reach the clipboard.
-        RunningBook book(
-            WriteExecutable(folder / (allowed ? "allows.exe" : "forbids.exe"), MakePackage(pages, options)));
-        for (const auto& [name, step] : rows)
-            if (!step(book, allowed)) {
-                ADD_FAILURE() << name << (allowed ? " where allowed" : " where forbidden")
-                              << Xdotool({"search", "--onlyvisible", "--pid", std::to_string(book.Id()),
-                                          "--name", ".", "getwindowname", "%@"});
-                break;
-            }
-        if (book.Running()) {
-            EXPECT_EQ(book.Exit(), 0);
+    RunningBook book(WriteExecutable(folder / "book.exe", MakePackage(pages, options)));
+    for (const auto& [name, step] : rows)
+        if (!step(book, allowed)) {
+            ADD_FAILURE() << name << ", showing: "
+                          << Xdotool({"search", "--onlyvisible", "--pid", std::to_string(book.Id()), "--name",
+                                      ".", "getwindowname", "%@"});
+            break;
         }
+    if (book.Running()) {
+        EXPECT_EQ(book.Exit(), 0);
     }
+}
+
+TEST(BookKeys, EachRunsItsCommandOnceWhereTheBookAllowsIt)
+{
+    GiveEachKey(true);
+}
+
+TEST(BookKeys, NoneRunsACommandThatTheBookForbids)
+{
+    GiveEachKey(false);
 }
 
 } // namespace
