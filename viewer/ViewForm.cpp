@@ -38,6 +38,7 @@ TfrmView::~TfrmView()
     // Nothing may ask for a page, or report on one, once the members begin to go.
     Protocol->OnGetData = nullptr;
     Application->OnMessage = nullptr;
+    browser_->OnAccelerator = nullptr;
     RunInBrowser(&TMyWebBrowser::Stop);
     RemoveControl(*browser_);
 }

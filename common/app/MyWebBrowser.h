@@ -34,8 +34,8 @@ public:
     std::function<void(const QEvent& message, bool& handled)> OnMessage;
     /// Of the book shown, if any: what the browser may do by itself.
     BookFlags Flags;
-    /// For a key or the wheel that asks for a command which the book allows. Setting the flag runs no command
-    /// of the browser's own.
+    /// For a key, the wheel or a page's script that asks for a command which the book allows. Setting the
+    /// flag runs no command of the browser's own.
     std::function<void(OwnCommand command, bool& handled)> OnAccelerator;
 
 protected:

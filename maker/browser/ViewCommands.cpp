@@ -150,7 +150,7 @@ void TfrmView::AppMessageHook(const QEvent& message, bool& handled)
 void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
 {
     using enum OwnCommand;
-    // A key runs what its menu item runs, and nothing while the item is disabled.
+    // A key runs what its menu item runs, and nothing while a book has the item disabled.
     constexpr std::pair<OwnCommand, const char*> Items[] = {
         {Back, "mmBack"},    {Forward, "mmForword"},  {Refresh, "mmRefresh"}, {Find, "mmSearch"},
         {Print, "mmPrint"},  {SelectAll, "mmSelect"}, {Copy, "mmCopy"},       {ZoomIn, "mmFont"},
@@ -159,14 +159,13 @@ void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
     const auto found = std::ranges::find(Items, command, &std::pair<OwnCommand, const char*>::first);
     if (found == std::end(Items))
         return;
-    handled = true;
     QObject* const item = findChild<QObject*>(found->second);
-    if (!item->property("enabled").toBool())
-        return;
-    if (auto* const action = qobject_cast<QAction*>(item))
-        action->trigger();
-    else
-        fontMenus_->Step(command);
+    auto* const action = qobject_cast<QAction*>(item);
+    const bool enabled = item->property("enabled").toBool();
+    // The welcome page's keys are the browser's own, but for the text size, which the menus show.
+    handled = decoder_ || !action || enabled;
+    if (handled && enabled)
+        action ? action->trigger() : fontMenus_->Step(command);
 }
 
 } // namespace qb::maker

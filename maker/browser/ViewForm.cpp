@@ -59,6 +59,7 @@ TfrmView::~TfrmView()
         Protocol->OnGetData = nullptr;
     static_cast<WebEvents&>(*mWeb) = {};
     mWeb->OnMessage = nullptr;
+    mWeb->OnAccelerator = nullptr;
 
     Guarded([this] {
         // The editor's hidden window must not put back the folder that a browser has replaced meanwhile.

@@ -91,8 +91,8 @@ class IDocHostUIHandler : public virtual IUnknown {
 public:
     /// At a point of the screen. False lets the control show its own menu.
     virtual HResult ShowContextMenu(int x, int y) = 0;
-    /// A key or the wheel asks for a command, which is allowed. Ok when the host has run its own command for
-    /// it, or refuses it; False lets the control carry it out.
+    /// A key, the wheel or a page's script asks for a command, which is allowed. Ok when the host has run its
+    /// own command for it, or refuses it; False lets the control carry it out.
     virtual HResult TranslateAccelerator(OwnCommand command) = 0;
     /// Whether the control may carry it out at all. Its own context menu offers only what is allowed, and the
     /// windows that its pages open ask the same.

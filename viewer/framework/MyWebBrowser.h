@@ -31,8 +31,8 @@ public:
     TPopupMenu* PopupMenu = nullptr;
     /// Of the book shown: what the browser may do by itself.
     BookFlags Flags;
-    /// For a key or the wheel that asks for a command which the book allows. Setting the flag runs no command
-    /// of the browser's own.
+    /// For a key, the wheel or a page's script that asks for a command which the book allows. Setting the
+    /// flag runs no command of the browser's own.
     Event<OwnCommand, bool&> OnAccelerator;
 
 private:
