@@ -241,40 +241,33 @@ bool WebView::RunCommand(OwnCommand command)
 
 bool WebView::RunOwnCommand(OwnCommand command)
 {
-    switch (command) {
-    case OwnCommand::Back:
-        GoBack();
-        return true;
-    case OwnCommand::Forward:
-        GoForward();
-        return true;
-    case OwnCommand::Refresh:
-        Refresh();
-        return true;
-    case OwnCommand::Stop:
-        Stop();
-        return true;
-    case OwnCommand::Find:
+    using enum OwnCommand;
+    constexpr std::pair<OwnCommand, void (WebView::*)()> Travels[] = {
+        {Back, &WebView::GoBack},
+        {Forward, &WebView::GoForward},
+        {Refresh, &WebView::Refresh},
+        {Stop, &WebView::Stop},
+    };
+    for (const auto& [travel, call] : Travels) {
+        if (travel == command) {
+            (this->*call)();
+            return true;
+        }
+    }
+
+    if (command == Find) {
         if (const auto document = Document())
             document->Exec(DocumentCommand::Find);
-        return true;
-    case OwnCommand::Print:
+    } else if (command == Print) {
         ExecWB(OleCommand::Print);
-        return true;
-    case OwnCommand::ZoomIn:
-    case OwnCommand::ZoomOut:
-    case OwnCommand::ZoomReset: {
-        const int step = command == OwnCommand::ZoomIn ? 1 : -1;
-        ExecWB(OleCommand::Zoom, command == OwnCommand::ZoomReset ? MiddleTextSize : textSize_ + step);
-        return true;
-    }
-    case OwnCommand::SelectAll:
-    case OwnCommand::Copy:
-    case OwnCommand::Cut:
-    case OwnCommand::Save:
+    } else if (command == ZoomIn || command == ZoomOut || command == ZoomReset) {
+        ExecWB(OleCommand::Zoom,
+               command == ZoomReset ? MiddleTextSize : textSize_ + (command == ZoomIn ? 1 : -1));
+    } else {
+        // Selecting, copying and saving are the engine's.
         return false;
     }
-    return false;
+    return true;
 }
 
 void WebView::Navigate(const std::string& address, int flags)
