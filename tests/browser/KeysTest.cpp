@@ -100,7 +100,7 @@ struct Row {
 
 TEST_F(BrowserKeys, EachRunsItsCommandOnceUnlessTheBookForbidsIt)
 {
-    const auto keys = [this](Command keys, std::string prepare = {}) {
+    const auto keys = [this](const Command& keys, const std::string& prepare = {}) {
         return [=, this](bool) {
             Value(prepare + ";");
             QApplication::clipboard()->setText("before");
@@ -111,11 +111,13 @@ TEST_F(BrowserKeys, EachRunsItsCommandOnceUnlessTheBookForbidsIt)
         return Value("copies") == (allowed ? "1" : "0") &&
                QApplication::clipboard()->text() == (allowed ? "text" : "before");
     };
-    const auto zoomed = [this](std::string ratio, std::string size) {
+    const auto zoomed = [this](const std::string& ratio, const std::string& size) {
         return [=, this](bool allowed) { return allowed ? Zoomed(ratio, size) : Zoomed("1.00", "Middle"); };
     };
-    const auto travel = [this](Command keys) { return [=, this](bool) { Travel(keys); }; };
-    const auto arrives = [this](std::string title) { return [=, this](bool) { return Arrives(title); }; };
+    const auto travel = [this](const Command& keys) { return [=, this](bool) { Travel(keys); }; };
+    const auto arrives = [this](const std::string& title) {
+        return [=, this](bool) { return Arrives(title); };
+    };
     std::string loads;
     const std::string selectText = "copies = 0, getSelection().selectAllChildren(text)";
 
