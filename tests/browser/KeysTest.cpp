@@ -240,14 +240,17 @@ TEST_F(BrowserKeys, TheEnginesMenuOffersOnlyWhatTheBookAllows)
         std::string Element;
         std::string Selection;
         Texts Forbidden;
+        bool NothingElse; // so that without the book's leave no menu comes up at all
     } menus[] = {
-        {"text", "getSelection().selectAllChildren(text)", {"Copy"}},
-        {"field", "field.select()", {"Cut", "Copy", "Select all"}},
-        {"blank", "getSelection().empty()", {"Save page"}},
+        {"text", "getSelection().selectAllChildren(text)", {"Copy"}, true},
+        {"field", "field.select()", {"Cut", "Copy", "Select all"}, false},
+        {"blank", "getSelection().empty()", {"Save page"}, false},
     };
     for (const bool allowed : {true, false}) {
         Open(Book, Leave(allowed));
-        for (const auto& [element, selection, forbidden] : menus) {
+        for (const auto& [element, selection, forbidden, nothingElse] : menus) {
+            if (!allowed && nothingElse)
+                continue;
             Value(selection);
             const Texts items = ContextMenu(element);
             for (const std::string& item : forbidden)

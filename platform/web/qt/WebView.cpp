@@ -186,6 +186,8 @@ void WebView::OfferContextMenu(QPoint position)
     for (QAction* const item : menu->actions())
         if (const auto command = CommandOfAction(*page_, *item); command && !Allows(*command))
             menu->removeAction(item);
+    if (std::ranges::all_of(menu->actions(), &QAction::isSeparator))
+        return delete menu;
     menu->popup(position);
 }
 
