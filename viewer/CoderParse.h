@@ -6,7 +6,8 @@
 
 namespace qb::viewer {
 
-/// The switches govern the viewer's own menus and buttons, not the keys that the browser handles itself.
+/// The switches govern the viewer's menus and buttons. The keys and the context menu of the browser itself go
+/// by the same flags (BookAllows).
 struct TCoderParse {
     TCoderParse() = default;
     explicit TCoderParse(const BookReader& decoder);

@@ -38,6 +38,7 @@ TfrmView::~TfrmView()
     // Nothing may ask for a page, or report on one, once the members begin to go.
     Protocol->OnGetData = nullptr;
     Application->OnMessage = nullptr;
+    browser_->OnAccelerator = nullptr;
     RunInBrowser(&TMyWebBrowser::Stop);
     RemoveControl(*browser_);
 }
@@ -125,6 +126,10 @@ void TfrmView::ConnectBrowser()
     browser_->SetAlign(TAlign::Client);
     browser_->PopupMenu = contextPopup_;
     browser_->EnableContext = switches_.BrowserMenu;
+    browser_->Flags = decoder_.Header().Flags;
+    browser_->OnAccelerator = [this](auto&, OwnCommand command, bool& handled) {
+        RunAccelerator(command, handled);
+    };
     browser_->OnStatusTextChange = [this](auto&, const std::string& text) { OnStatusText(text); };
     browser_->OnTitleChange = [this](auto&, const std::string& text) { OnTitleChange(text); };
     browser_->OnNewWindow2 = [this](auto&, bool& cancel) { OnNewWindow(cancel); };

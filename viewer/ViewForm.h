@@ -5,6 +5,7 @@
 #include "common/package/Extra.h"
 #include "common/protocol/Address.h"
 #include "viewer/CoderParse.h"
+#include "viewer/Commands.h"
 #include "viewer/Decoder.h"
 #include "viewer/ScrollWnd.h"
 #include "viewer/framework/MyWebBrowser.h"
@@ -45,6 +46,7 @@ private:
     void DoCommand(int id);
     void RunInBrowser(const TBrowserCommand& command, bool hourglass = false);
     void SetFontSize(int id);
+    void RunAccelerator(OwnCommand command, bool& handled);
     void ToggleContentPanel(int id);
     void ToggleMainMenu(TMenuItem& item);
     void ToggleAutoScroll();
@@ -101,6 +103,7 @@ private:
     std::optional<int> pendingScroll_;
     /// The outermost frame of the navigation that is under way: the first to have reported it.
     std::optional<WebFrame> topFrameDispatch_;
+    int fontSize_ = FontSizeCount / 2; // 0 is the smallest
     bool allFilesMode_ = false;
     bool treeFollowsPage_ = false;
     bool exporting_ = false;

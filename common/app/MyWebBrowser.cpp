@@ -32,12 +32,8 @@ HResult TMyWebBrowser::ShowContextMenu(int /*x*/, int /*y*/)
 
 bool TMyWebBrowser::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show && !std::exchange(everShown_, true)) {
-        // The engine makes and replaces the widgets that get the keys as it pleases.
-        qApp->installEventFilter(this);
-        if (firstUrl_)
-            NavigateWithMethod(*firstUrl_);
-    }
+    if (event->type() == QEvent::Show && !std::exchange(everShown_, true) && firstUrl_)
+        NavigateWithMethod(*firstUrl_);
     if (event->type() == QEvent::Close && HookTakes(*event)) {
         event->ignore();
         return true;
@@ -45,13 +41,12 @@ bool TMyWebBrowser::event(QEvent* event)
     return WebView::event(event);
 }
 
-bool TMyWebBrowser::eventFilter(QObject* receiver, QEvent* event)
+HResult TMyWebBrowser::TranslateAccelerator(OwnCommand command)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return false;
-    // A key travels on from the focused widget to its parents, and the hook is to see it once.
-    const QWidget* const focused = window()->focusWidget();
-    return receiver == focused && isAncestorOf(focused) && HookTakes(*event);
+    bool handled = false;
+    if (OnAccelerator)
+        OnAccelerator(command, handled);
+    return handled ? HResult::Ok : HResult::False;
 }
 
 bool TMyWebBrowser::HookTakes(const QEvent& message) const

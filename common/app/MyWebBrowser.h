@@ -30,18 +30,23 @@ public:
     TNavigateMethods Method{nmNoHistory, nmNoReadFromCache, nmNoWriteToCache};
     /// Whether the browser may show its own context menu.
     bool EnableContext = true;
-    /// Sees the key presses and releases (QKeyEvent) of the browser's windows and a page's request to close
-    /// the control (QCloseEvent). What it marks as handled goes no further.
+    /// Sees a page's request to close the control (QCloseEvent). What it marks as handled goes no further.
     std::function<void(const QEvent& message, bool& handled)> OnMessage;
+    /// Of the book shown, if any: what the browser may do by itself.
+    BookFlags Flags;
+    /// For a key, the wheel or a page's script that asks for a command which the book allows. Setting the
+    /// flag runs no command of the browser's own.
+    std::function<void(OwnCommand command, bool& handled)> OnAccelerator;
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     IWebBrowser2& CommandTarget() override { return *this; }
     IDocHostUIHandler* UIHandler() override { return this; }
     HResult ShowContextMenu(int x, int y) override;
+    HResult TranslateAccelerator(OwnCommand command) override;
+    bool Allows(OwnCommand command) override { return BookAllows(Flags, command); }
 
     bool HookTakes(const QEvent& message) const;
 

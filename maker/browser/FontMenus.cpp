@@ -4,6 +4,8 @@
 #include "maker/browser/Hourglass.h"
 #include "maker/browser/RadioItems.h"
 
+#include <algorithm>
+
 namespace qb::maker {
 namespace {
 
@@ -31,6 +33,13 @@ void FontMenus::Fill(QMenu& menu, const char* prefix)
         AddMenuItem(&menu, name.c_str(), Levels[level].Caption, [this, level] { Zoom(level); });
     }
     MakeRadioItems(menu, level_);
+}
+
+void FontMenus::Step(OwnCommand command)
+{
+    const int step = command == OwnCommand::ZoomIn ? 1 : -1;
+    const int level = command == OwnCommand::ZoomReset ? MiddleLevel : level_ + step;
+    submenu_.actions().at(std::clamp<int>(level, 0, std::ssize(Levels) - 1))->trigger();
 }
 
 void FontMenus::Zoom(int level)

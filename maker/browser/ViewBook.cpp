@@ -57,6 +57,7 @@ void TfrmView::OpenBook(const std::string& fileName)
 void TfrmView::ApplyFlags(BookFlags flags)
 {
     ApplyPermissions(*this, flags);
+    mWeb->Flags = flags;
     noNewWindow_ = flags.Has(BookFlag::DisablePopWnd);
     mWeb->EnableContext = !flags.Has(BookFlag::DisablePopMenu);
     statusBar()->setVisible(flags.Has(BookFlag::ShowStatus));
@@ -93,6 +94,7 @@ void TfrmView::ReleaseBook()
         book->Close();
         // The next book's pages have the same addresses.
         mWeb->DropCachedPages();
+        mWeb->Flags = {};
     }
     topFrame_.reset();
     pnlLeft->Content().SetLists({});

@@ -4,9 +4,10 @@
 #include "maker/browser/SidePane.h"
 #include "maker/browser/ViewForm.h"
 
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qb::maker {
 namespace {
@@ -143,19 +144,28 @@ void TfrmView::CreateToolBar()
 
 void TfrmView::AppMessageHook(const QEvent& message, bool& handled)
 {
-    if (message.type() == QEvent::Close) {
-        handled = true;
-        return;
-    }
-    const auto& key = static_cast<const QKeyEvent&>(message);
-    if (mmCopy->isEnabled() && key.key() == Qt::Key_C && key.modifiers().testFlag(Qt::ControlModifier))
-        WithHourglass(&TMyWebBrowser::CopySelection, *mWeb);
+    handled = message.type() == QEvent::Close;
+}
 
-    // A disabled command lets its key pass, and the engine would do what the book forbids.
-    const auto forbidden = [&](const QAction* command, QKeySequence::StandardKey keys) {
-        return decoder_ && !command->isEnabled() && key.matches(keys);
+void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
+{
+    using enum OwnCommand;
+    // A key runs what its menu item runs, and nothing while a book has the item disabled.
+    constexpr std::pair<OwnCommand, const char*> Items[] = {
+        {Back, "mmBack"},    {Forward, "mmForword"},  {Refresh, "mmRefresh"}, {Find, "mmSearch"},
+        {Print, "mmPrint"},  {SelectAll, "mmSelect"}, {Copy, "mmCopy"},       {ZoomIn, "mmFont"},
+        {ZoomOut, "mmFont"}, {ZoomReset, "mmFont"},
     };
-    handled = forbidden(mmCopy, QKeySequence::Copy) || forbidden(mmSelect, QKeySequence::SelectAll);
+    const auto found = std::ranges::find(Items, command, &std::pair<OwnCommand, const char*>::first);
+    if (found == std::end(Items))
+        return;
+    QObject* const item = findChild<QObject*>(found->second);
+    auto* const action = qobject_cast<QAction*>(item);
+    const bool enabled = item->property("enabled").toBool();
+    // The welcome page's keys are the browser's own, but for the text size, which the menus show.
+    handled = decoder_ || !action || enabled;
+    if (handled && enabled)
+        action ? action->trigger() : fontMenus_->Step(command);
 }
 
 } // namespace qb::maker

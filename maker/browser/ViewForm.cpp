@@ -59,6 +59,7 @@ TfrmView::~TfrmView()
         Protocol->OnGetData = nullptr;
     static_cast<WebEvents&>(*mWeb) = {};
     mWeb->OnMessage = nullptr;
+    mWeb->OnAccelerator = nullptr;
 
     Guarded([this] {
         // The editor's hidden window must not put back the folder that a browser has replaced meanwhile.
@@ -109,6 +110,7 @@ void TfrmView::ConnectBrowser()
     mWeb->OnNavigateComplete2 = std::bind_front(&TfrmView::mWebNavigateComplete2, this);
     mWeb->OnDocumentComplete = std::bind_front(&TfrmView::mWebDocumentComplete, this);
     mWeb->OnMessage = std::bind_front(&TfrmView::AppMessageHook, this);
+    mWeb->OnAccelerator = std::bind_front(&TfrmView::RunAccelerator, this);
 }
 
 void TfrmView::PostOpenParam()

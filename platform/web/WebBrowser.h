@@ -30,6 +30,23 @@ enum class OleCommand {
     Zoom = 19, // takes the text size, 0 (smallest) to 4 (largest), which lasts across pages
 };
 enum class CommandStatus { Supported = 1, Available = 3 };
+
+/// What the control does by itself, when a key, the wheel, its own context menu or a page's script asks.
+enum class OwnCommand {
+    Back,
+    Forward,
+    Refresh,
+    Stop,
+    Find,
+    Print,
+    SelectAll,
+    Copy,
+    Cut,
+    Save,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset, // to the middle text size
+};
 enum class DocumentCommand { Find = 1, InternetOptions = 3 };
 
 /// The frame that an event is about. An inner frame reports its navigation and its document together, once it
@@ -74,12 +91,18 @@ class IDocHostUIHandler : public virtual IUnknown {
 public:
     /// At a point of the screen. False lets the control show its own menu.
     virtual HResult ShowContextMenu(int x, int y) = 0;
+    /// A key, the wheel or a page's script asks for a command, which is allowed. Ok when the host has run its
+    /// own command for it, or refuses it; False lets the control carry it out.
+    virtual HResult TranslateAccelerator(OwnCommand command) = 0;
+    /// Whether the control may carry it out at all. Its own context menu offers only what is allowed, and the
+    /// windows that its pages open ask the same.
+    virtual bool Allows(OwnCommand command) = 0;
 };
 
 // For every web control of the process.
 /// Forgets the cached files and the cookies.
 void ClearUrlCache();
-/// Forgets which links were visited, and every page of the travel lists but the one shown.
+/// Forgets which links were visited. The travel lists stay as they are.
 void ClearUrlHistory();
 
 } // namespace qb

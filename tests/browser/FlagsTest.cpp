@@ -63,15 +63,6 @@ protected:
         return WriteText(Home / std::to_string(flags.Word), AsText(package));
     }
 
-    /// Returns once the page has seen whatever the keys let through.
-    void PressInPage(Command keys)
-    {
-        Value("done = false, onkeyup = event => done ||= event.key == 'z'");
-        keys.emplace_back("z");
-        PressKeys(keys);
-        ASSERT_TRUE(Becomes("done", "true"));
-    }
-
     const std::vector<Page> Book{
         {"a.htm", Html("", "<a id=link href=b.htm target=_blank>link</a> <b id=text>text</b>")},
         {"b.htm", Html("Popup")}};

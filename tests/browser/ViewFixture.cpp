@@ -70,6 +70,14 @@ void ViewFixture::Select(int row)
     tree.setCurrentIndex(tree.model()->index(row, 0));
 }
 
+void ViewFixture::PressInPage(Command keys)
+{
+    Value("done = false, onkeyup = event => done ||= event.key == 'z'");
+    keys.emplace_back("z");
+    PressKeys(keys);
+    ASSERT_TRUE(Becomes("done", "true"));
+}
+
 Texts ViewFixture::ContentList()
 {
     const QAbstractItemModel& nodes = *Get<QTreeView>("tvContent").model();

@@ -54,6 +54,8 @@ protected:
     std::string Value(const std::string& script) { return Evaluate(Web(), script); }
     bool Becomes(const std::string& script, const std::string& value);
     std::string Caption() { return FromQString(View->windowTitle()); }
+    /// Returns once the page has seen whatever the keys let through.
+    void PressInPage(Command keys);
 
     template <typename Component>
     Component& Get(const char* name)

@@ -153,9 +153,12 @@ TEST(BookCommands, EachDoesSomethingVisible)
              {"4 Back", Menu({"alt+f", "b"}), Shows("A 2")},
              {"98 Forward", Button(98), Shows("B 4 2")},
              {"99 Refresh", Button(99), Shows("B 5 2")},
+             // The travel list outlasts Clear History.
+             {"42 Clear History", Menu({"alt+t", "h"}), {}},
+             {"97 Back", Button(97), Shows("A 2")},
+             {"a link", Click(500, 200), Shows("B 6 2")},
              // The home page takes the place of the page shown.
              {"76 Homepage", PageMenu({"h", "Return"}), Shows("A 2")},
-             {"42 Clear History", Menu({"alt+t", "h"}), Shows("A 1")},
          }},
         // The page's text and its size.
         {{{"a.htm", ReportingPage("`${getSelection()}`.trim() + ` ${devicePixelRatio.toFixed(2)} ` + "

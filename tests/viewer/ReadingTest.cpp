@@ -137,9 +137,13 @@ TEST_F(Reading, TheContextMenusGiveTheirCommands)
     book.Keys({"Return"});
     ASSERT_TRUE(book.Shows("B 2"));
 
-    // Homepage and Clear History share their access key.
+    // Homepage and Clear History share their access key. Back and Forward outlast Clear History, and the home
+    // page would have taken the place of this one.
     ASSERT_TRUE(book.Popup(500, 200, {"h", "h", "Return"}));
-    ASSERT_TRUE(book.Shows("B 1"));
+    book.Keys({"alt+Left"});
+    ASSERT_TRUE(book.Shows("A"));
+    book.Keys({"alt+Right"});
+    ASSERT_TRUE(book.Shows("B 2"));
 
     ASSERT_TRUE(book.Popup(60, 300, {"a"}));
     book.Click(60, 140);

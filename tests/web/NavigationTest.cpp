@@ -1,7 +1,6 @@
 // Moving between pages, and what the host hears of it.
 #include "tests/web/BrowserFixture.h"
 
-#include <QKeyEvent>
 #include <QWebEngineView>
 
 namespace qb::test {
@@ -36,8 +35,11 @@ TEST_F(Navigation, WithoutHistoryReplacesTheCurrentEntry)
     Web->Method = {};
     Open("zov://qbk/d.htm");
     EXPECT_EQ(Value("history.length"), "3");
+    // The travel list is not what it clears.
     Web->ClearHistory();
-    EXPECT_TRUE(Becomes("history.length", "1"));
+    EXPECT_EQ(Value("history.length"), "3");
+    Web->GoBack();
+    EXPECT_TRUE(Arrives("c.htm"));
 }
 
 TEST_F(Navigation, OfSeveralInARowOnlyTheLastCompletes)
@@ -150,14 +152,11 @@ TEST_F(Navigation, ANewWindowIsRefusedOrIsAPlainBrowserWindow)
     EXPECT_FALSE(linked);
 }
 
-TEST_F(Navigation, TheHookSeesKeysAndKeepsAPageFromClosingTheControl)
+TEST_F(Navigation, TheHookKeepsAPageFromClosingTheControl)
 {
     Web->OnMessage = [&](const QEvent& message, bool& handled) {
         handled = message.type() == QEvent::Close;
-        if (handled)
-            Events.emplace_back("close");
-        else if (static_cast<const QKeyEvent&>(message).key() == Qt::Key_C)
-            Events.emplace_back(message.type() == QEvent::KeyPress ? "down" : "up");
+        Events.emplace_back(handled ? "close" : "other");
     };
     Show("<body onkeyup='keys += event.key'><p id=text>text<script>keys = ''</script>");
     ClickElement(Frame, "text");
@@ -165,8 +164,8 @@ TEST_F(Navigation, TheHookSeesKeysAndKeepsAPageFromClosingTheControl)
     EXPECT_TRUE(Becomes("keys", "c"));
 
     Value("close()");
-    WaitUntil([&] { return Events.size() >= 3; });
-    EXPECT_THAT(Events, ElementsAre("down", "up", "close"));
+    WaitUntil([&] { return !Events.empty(); });
+    EXPECT_THAT(Events, ElementsAre("close"));
     EXPECT_TRUE(Web->isVisible());
     Open("zov://qbk/a.htm");
     EXPECT_EQ(Title, "a");

@@ -15,8 +15,6 @@
 namespace qb {
 namespace {
 
-std::vector<WebPage*> pages;
-
 template <typename Event, typename... Arguments>
 void Raise(const Event& event, Arguments&&... arguments)
 {
@@ -46,12 +44,10 @@ WebPage::WebPage(WebProfile& profile, const WebEvents& events)
         failed_ = !loaded;
         FinishDocument();
     });
-    pages.push_back(this);
 }
 
 WebPage::~WebPage()
 {
-    std::erase(pages, this);
     disconnect(this, nullptr, this, nullptr);
     if (document_)
         document_->Detach();
@@ -209,14 +205,6 @@ void WebPage::ReportLink(const QString& link)
 void WebPage::ReportTitle() const
 {
     Raise(events_.OnTitleChange, FromQString(Title()));
-}
-
-void ClearUrlHistory()
-{
-    for (WebPage* page : pages) {
-        page->profile()->clearAllVisitedLinks();
-        page->history()->clear();
-    }
 }
 
 } // namespace qb

@@ -92,4 +92,11 @@ void ClearUrlCache()
     }
 }
 
+void ClearUrlHistory()
+{
+    // The travel lists are the pages' own, and Back and Forward go on working.
+    for (WebProfile* profile : profiles)
+        profile->clearAllVisitedLinks();
+}
+
 } // namespace qb

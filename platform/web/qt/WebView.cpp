@@ -1,5 +1,6 @@
 #include "platform/web/qt/WebView.h"
 
+#include "platform/web/qt/OwnCommands.h"
 #include "platform/web/qt/Printing.h"
 #include "platform/web/qt/WebPage.h"
 #include "platform/web/qt/WebProfile.h"
@@ -8,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QQuickWidget>
@@ -18,11 +20,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace qb {
 namespace {
 
 constexpr std::array ZoomOfTextSize{0.67, 0.8, 1.0, 1.25, 1.5};
+constexpr int MiddleTextSize = 2;
+constexpr int WheelNotch = 120;
 constexpr QSize DefaultWindowSize(800, 600);
 
 QUrl UrlOf(const std::string& address)
@@ -39,6 +44,20 @@ public:
     explicit EngineView(WebView& control) : QWebEngineView(&control), control_(control) {}
 
 protected:
+    void childEvent(QChildEvent* event) override
+    {
+        // The engine takes its input in a widget that it may replace.
+        if (event->added() && event->child()->isWidgetType())
+            event->child()->installEventFilter(this);
+        QWebEngineView::childEvent(event);
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return (receiver->isWidgetType() && control_.TakesInput(*receiver, *event)) ||
+               QWebEngineView::eventFilter(receiver, event);
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         // Later, because the host's menu runs a loop, and its commands may destroy the control.
@@ -111,8 +130,8 @@ void WebView::StartEngine(WebProfile& profile)
         page_.get(), &QWebEnginePage::windowCloseRequested, view_.get(),
         [this] { Guarded([this] { CloseRequested(); }); }, Qt::QueuedConnection);
     connect(
-        page_.get(), &QWebEnginePage::printRequested, view_.get(), [this] { ExecWB(OleCommand::Print); },
-        Qt::QueuedConnection);
+        page_.get(), &QWebEnginePage::printRequested, view_.get(),
+        [this] { Guarded([this] { RunCommand(OwnCommand::Print); }); }, Qt::QueuedConnection);
 
     const bool focused = hasFocus();
     layout()->addWidget(view_.get());
@@ -146,6 +165,7 @@ WebView& WebView::OpenWindow(const QRect& wanted)
     Page().Profile().Adopt(window);
     window->setWindowIcon(QWidget::window()->windowIcon());
     window->textSize_ = textSize_;
+    window->opener_ = this;
     window->StartEngine(Page().Profile());
     window->OnTitleChange = [window](const std::string& title) {
         window->setWindowTitle(ToQString(title.empty() ? window->LocationURL() : title));
@@ -160,8 +180,96 @@ void WebView::OfferContextMenu(QPoint position)
     HResult answer = HResult::False;
     if (IDocHostUIHandler* const handler = UIHandler())
         Guarded([&] { answer = handler->ShowContextMenu(position.x(), position.y()); });
-    if (answer == HResult::False)
-        view_->createStandardContextMenu()->popup(position);
+    if (answer != HResult::False || !view_)
+        return;
+    QMenu* const menu = view_->createStandardContextMenu();
+    for (QAction* const item : menu->actions())
+        if (const auto command = CommandOfAction(*page_, *item); command && !Allows(*command))
+            menu->removeAction(item);
+    if (std::ranges::all_of(menu->actions(), &QAction::isSeparator))
+        return delete menu;
+    menu->popup(position);
+}
+
+bool WebView::Allows(OwnCommand command)
+{
+    for (WebView* view = this; view; view = view->opener_)
+        if (IDocHostUIHandler* const handler = view->UIHandler())
+            return handler->Allows(command);
+    return true;
+}
+
+bool WebView::TakesInput(QObject& receiver, QEvent& event)
+{
+    bool taken = false;
+    Guarded([&] {
+        if (event.type() == QEvent::KeyPress) {
+            const auto own = OwnKeyOf(static_cast<QKeyEvent&>(event));
+            if (!own)
+                return;
+            if (own->EngineEdits)
+                return void(taken = RunCommand(own->Command));
+            const bool typing =
+                own->Typing && static_cast<QWidget&>(receiver).inputMethodQuery(Qt::ImEnabled).toBool();
+            taken = !typing && (own->Command != OwnCommand::Stop || Busy());
+            // Later, since a command may open a dialog, or close the book, while the engine is at the key.
+            if (taken)
+                QTimer::singleShot(0, this,
+                                   [this, command = own->Command] { Guarded([&] { RunCommand(command); }); });
+        } else if (event.type() == QEvent::Wheel) {
+            // The engine's own zoom would go by steps of its own.
+            const auto& wheel = static_cast<QWheelEvent&>(event);
+            taken = wheel.modifiers().testFlag(Qt::ControlModifier);
+            if (!taken)
+                return;
+            wheelTurn_ += wheel.angleDelta().y();
+            while (std::abs(wheelTurn_) >= WheelNotch) {
+                const bool larger = wheelTurn_ > 0;
+                wheelTurn_ -= larger ? WheelNotch : -WheelNotch;
+                RunCommand(larger ? OwnCommand::ZoomIn : OwnCommand::ZoomOut);
+            }
+        }
+    });
+    return taken;
+}
+
+bool WebView::RunCommand(OwnCommand command)
+{
+    if (!Allows(command))
+        return true;
+    IDocHostUIHandler* const handler = UIHandler();
+    return (handler && handler->TranslateAccelerator(command) == HResult::Ok) || RunOwnCommand(command);
+}
+
+bool WebView::RunOwnCommand(OwnCommand command)
+{
+    using enum OwnCommand;
+    constexpr std::pair<OwnCommand, void (WebView::*)()> Travels[] = {
+        {Back, &WebView::GoBack},
+        {Forward, &WebView::GoForward},
+        {Refresh, &WebView::Refresh},
+        {Stop, &WebView::Stop},
+    };
+    for (const auto& [travel, call] : Travels) {
+        if (travel == command) {
+            (this->*call)();
+            return true;
+        }
+    }
+
+    if (command == Find) {
+        if (const auto document = Document())
+            document->Exec(DocumentCommand::Find);
+    } else if (command == Print) {
+        ExecWB(OleCommand::Print);
+    } else if (command == ZoomIn || command == ZoomOut || command == ZoomReset) {
+        ExecWB(OleCommand::Zoom,
+               command == ZoomReset ? MiddleTextSize : textSize_ + (command == ZoomIn ? 1 : -1));
+    } else {
+        // Selecting, copying and saving are the engine's.
+        return false;
+    }
+    return true;
 }
 
 void WebView::Navigate(const std::string& address, int flags)

@@ -3,6 +3,7 @@
 
 #include "platform/web/WebBrowser.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace qb {
@@ -44,6 +45,9 @@ public:
     /// text size stays.
     void DropCachedPages();
 
+    /// Whether the host, or else the host of the window that opened this one, lets the control carry it out.
+    bool Allows(OwnCommand command);
+
 protected:
     /// Who decides on the context menu; without one the engine shows its own.
     virtual IDocHostUIHandler* UIHandler() { return nullptr; }
@@ -60,6 +64,12 @@ private:
     void StartEngine(WebProfile& profile);
     void StopEngine();
     void OfferContextMenu(QPoint position);
+    /// For the engine's widget, before the engine. True when the input goes no further: the window's
+    /// shortcuts then do not see it either, and a key runs its command once.
+    bool TakesInput(QObject& receiver, QEvent& event);
+    /// As the host allows; false when it is left to the engine.
+    bool RunCommand(OwnCommand command);
+    bool RunOwnCommand(OwnCommand command);
     /// An empty browser window that shares this control's cache and cookies.
     WebView& OpenWindow(const QRect& wanted);
 
@@ -67,6 +77,8 @@ private:
     std::unique_ptr<WebPage> page_;
     std::unique_ptr<EngineView> view_;
     int textSize_ = 2;
+    QPointer<WebView> opener_; // of a window that a page opened
+    int wheelTurn_ = 0;        // with Ctrl held, toward the next text size
 };
 
 } // namespace qb
