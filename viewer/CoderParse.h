@@ -6,8 +6,8 @@
 
 namespace qb::viewer {
 
-/// The switches govern the viewer's menus and buttons. The keys and the context menu of the browser itself go
-/// by the same flags (BookAllows).
+/// The switches govern the viewer's menus and buttons. What the browser does by itself goes by the same flags
+/// (BookUIHandler).
 struct TCoderParse {
     TCoderParse() = default;
     explicit TCoderParse(const BookReader& decoder);

@@ -127,8 +127,8 @@ void TfrmView::ConnectBrowser()
     browser_->PopupMenu = contextPopup_;
     browser_->EnableContext = switches_.BrowserMenu;
     browser_->Flags = decoder_.Header().Flags;
-    browser_->OnAccelerator = [this](auto&, OwnCommand command, bool& handled) {
-        RunAccelerator(command, handled);
+    browser_->OnAccelerator = [this](OwnCommand command, int textSize, bool& handled) {
+        RunAccelerator(command, textSize, handled);
     };
     browser_->OnStatusTextChange = [this](auto&, const std::string& text) { OnStatusText(text); };
     browser_->OnTitleChange = [this](auto&, const std::string& text) { OnTitleChange(text); };

@@ -46,7 +46,7 @@ private:
     void DoCommand(int id);
     void RunInBrowser(const TBrowserCommand& command, bool hourglass = false);
     void SetFontSize(int id);
-    void RunAccelerator(OwnCommand command, bool& handled);
+    void RunAccelerator(OwnCommand command, int textSize, bool& handled);
     void ToggleContentPanel(int id);
     void ToggleMainMenu(TMenuItem& item);
     void ToggleAutoScroll();
@@ -103,7 +103,6 @@ private:
     std::optional<int> pendingScroll_;
     /// The outermost frame of the navigation that is under way: the first to have reported it.
     std::optional<WebFrame> topFrameDispatch_;
-    int fontSize_ = FontSizeCount / 2; // 0 is the smallest
     bool allFilesMode_ = false;
     bool treeFollowsPage_ = false;
     bool exporting_ = false;

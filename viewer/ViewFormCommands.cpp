@@ -56,21 +56,14 @@ void TfrmView::RunInBrowser(const TBrowserCommand& command, bool hourglass)
     WithHourglass(hourglass ? this : nullptr, command, *browser_);
 }
 
-void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
+void TfrmView::RunAccelerator(OwnCommand command, int textSize, bool& handled)
 {
     using enum OwnCommand;
-    const auto fontSize = [](int level) { return mmFirstFontSize + std::clamp(level, 0, FontSizeCount - 1); };
+    const int fontSize = mmFirstFontSize + std::clamp(textSize, 0, FontSizeCount - 1);
     const std::pair<OwnCommand, int> commands[] = {
-        {Back, mmBack},
-        {Forward, mmForward},
-        {Refresh, mmRefresh},
-        {Find, mmFind},
-        {Print, mmPrint},
-        {SelectAll, mmSelectAll},
-        {Copy, mmCopy},
-        {ZoomIn, fontSize(fontSize_ + 1)},
-        {ZoomOut, fontSize(fontSize_ - 1)},
-        {ZoomReset, fontSize(FontSizeCount / 2)},
+        {Back, mmBack},      {Forward, mmForward},     {Refresh, mmRefresh}, {Find, mmFind},
+        {Print, mmPrint},    {SelectAll, mmSelectAll}, {Copy, mmCopy},       {ZoomIn, fontSize},
+        {ZoomOut, fontSize}, {ZoomReset, fontSize},
     };
     const auto found = std::ranges::find(commands, command, &std::pair<OwnCommand, int>::first);
     if (found == std::end(commands))
@@ -82,7 +75,6 @@ void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
 void TfrmView::SetFontSize(int id)
 {
     const int level = id - (id < pmFirstFontSize ? mmFirstFontSize : pmFirstFontSize);
-    fontSize_ = level;
     RunInBrowser([level](TMyWebBrowser& browser) { browser.SetZoom(level); });
     for (const int first : {mmFirstFontSize, pmFirstFontSize})
         FindMenuItemById(first + level)->SetChecked(true);

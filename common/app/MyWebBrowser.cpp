@@ -41,14 +41,6 @@ bool TMyWebBrowser::event(QEvent* event)
     return WebView::event(event);
 }
 
-HResult TMyWebBrowser::TranslateAccelerator(OwnCommand command)
-{
-    bool handled = false;
-    if (OnAccelerator)
-        OnAccelerator(command, handled);
-    return handled ? HResult::Ok : HResult::False;
-}
-
 bool TMyWebBrowser::HookTakes(const QEvent& message) const
 {
     bool handled = false;

@@ -1,6 +1,7 @@
 // The maker's browser control (target qb_app_web). Its navigation, state and events are WebView's.
 #pragma once
 
+#include "common/protocol/BookUIHandler.h"
 #include "common/protocol/BrowserCommands.h"
 #include "platform/web/qt/WebView.h"
 
@@ -18,7 +19,7 @@ enum TNavigateMethod {
 };
 using TNavigateMethods = std::set<TNavigateMethod>;
 
-class TMyWebBrowser : public WebView, public BrowserCommands, private IDocHostUIHandler {
+class TMyWebBrowser : public WebView, public BrowserCommands, public BookUIHandler {
 public:
     explicit TMyWebBrowser(QWidget* owner = nullptr);
 
@@ -32,11 +33,6 @@ public:
     bool EnableContext = true;
     /// Sees a page's request to close the control (QCloseEvent). What it marks as handled goes no further.
     std::function<void(const QEvent& message, bool& handled)> OnMessage;
-    /// Of the book shown, if any: what the browser may do by itself.
-    BookFlags Flags;
-    /// For a key, the wheel or a page's script that asks for a command which the book allows. Setting the
-    /// flag runs no command of the browser's own.
-    std::function<void(OwnCommand command, bool& handled)> OnAccelerator;
 
 protected:
     bool event(QEvent* event) override;
@@ -45,8 +41,6 @@ private:
     IWebBrowser2& CommandTarget() override { return *this; }
     IDocHostUIHandler* UIHandler() override { return this; }
     HResult ShowContextMenu(int x, int y) override;
-    HResult TranslateAccelerator(OwnCommand command) override;
-    bool Allows(OwnCommand command) override { return BookAllows(Flags, command); }
 
     bool HookTakes(const QEvent& message) const;
 

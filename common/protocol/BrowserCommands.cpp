@@ -1,22 +1,6 @@
 #include "common/protocol/BrowserCommands.h"
 
-#include <algorithm>
-
 namespace qb {
-namespace {
-
-constexpr struct {
-    BookFlag Ban;
-    OwnCommand Command;
-} Bans[] = {
-    {BookFlag::DisableCopy, OwnCommand::Copy},        {BookFlag::DisableCopy, OwnCommand::Cut},
-    {BookFlag::DisableSelect, OwnCommand::SelectAll}, {BookFlag::DisableSearch, OwnCommand::Find},
-    {BookFlag::DisablePrint, OwnCommand::Print},      {BookFlag::DisableFont, OwnCommand::ZoomIn},
-    {BookFlag::DisableFont, OwnCommand::ZoomOut},     {BookFlag::DisableFont, OwnCommand::ZoomReset},
-    {BookFlag::DisableSave, OwnCommand::Save},
-};
-
-} // namespace
 
 void BrowserCommands::PageSetup()
 {
@@ -77,12 +61,6 @@ void BrowserCommands::ExecOnDocument(DocumentCommand command)
     } catch (const std::exception&) {
         // A dialog that does not open is all there is to say about it.
     }
-}
-
-bool BookAllows(BookFlags flags, OwnCommand command)
-{
-    return std::ranges::none_of(
-        Bans, [&](const auto& ban) { return ban.Command == command && flags.Has(ban.Ban); });
 }
 
 } // namespace qb

@@ -1,7 +1,6 @@
 // The commands that the maker's and the viewer's browser controls have in common.
 #pragma once
 
-#include "common/package/Flags.h"
 #include "platform/web/WebBrowser.h"
 
 namespace qb {
@@ -30,9 +29,5 @@ private:
 
     void ExecOnDocument(DocumentCommand command);
 };
-
-/// Whether a book with these flags lets the browser carry out a command of its own, from a key, its own
-/// context menu or a page's script.
-bool BookAllows(BookFlags flags, OwnCommand command);
 
 } // namespace qb

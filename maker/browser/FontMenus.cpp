@@ -32,25 +32,22 @@ void FontMenus::Fill(QMenu& menu, const char* prefix)
         const std::string name = std::string(prefix) + Levels[level].Name;
         AddMenuItem(&menu, name.c_str(), Levels[level].Caption, [this, level] { Zoom(level); });
     }
-    MakeRadioItems(menu, level_);
+    MakeRadioItems(menu, web_.TextSize());
 }
 
-void FontMenus::Step(OwnCommand command)
+void FontMenus::Choose(int level)
 {
-    const int step = command == OwnCommand::ZoomIn ? 1 : -1;
-    const int level = command == OwnCommand::ZoomReset ? MiddleLevel : level_ + step;
     submenu_.actions().at(std::clamp<int>(level, 0, std::ssize(Levels) - 1))->trigger();
 }
 
 void FontMenus::Zoom(int level)
 {
     if (!web_.Busy()) {
-        level_ = level;
         WithHourglass([level](TMyWebBrowser& web) { web.ExecWB(OleCommand::Zoom, level); }, web_);
-        submenu_.actions().at(level_)->setChecked(true);
+        submenu_.actions().at(level)->setChecked(true);
     }
     // The popup's mark follows the size, and not a choice that came to nothing.
-    popup_.actions().at(level_)->setChecked(true);
+    popup_.actions().at(web_.TextSize())->setChecked(true);
 }
 
 } // namespace qb::maker

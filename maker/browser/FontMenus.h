@@ -1,8 +1,6 @@
 // The five text sizes, in the Font Size submenu and in the tool button's popup.
 #pragma once
 
-#include "platform/web/WebBrowser.h"
-
 class QMenu;
 
 namespace qb::maker {
@@ -16,8 +14,8 @@ public:
     FontMenus(const FontMenus&) = delete;
     FontMenus& operator=(const FontMenus&) = delete;
 
-    /// As a click on the submenu's item for the next size up or down, or for the middle size.
-    void Step(OwnCommand command);
+    /// As a click on the submenu's item for a size, from 0, the smallest, to 4.
+    void Choose(int level);
 
 private:
     void Fill(QMenu& menu, const char* prefix);
@@ -25,9 +23,7 @@ private:
 
     QMenu& submenu_;
     QMenu& popup_;
-    TMyWebBrowser& web_;
-    static constexpr int MiddleLevel = 2;
-    int level_ = MiddleLevel; // 0 is the smallest, 4 the largest
+    TMyWebBrowser& web_; // whose text size the menus show
 };
 
 } // namespace qb::maker

@@ -147,7 +147,7 @@ void TfrmView::AppMessageHook(const QEvent& message, bool& handled)
     handled = message.type() == QEvent::Close;
 }
 
-void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
+void TfrmView::RunAccelerator(OwnCommand command, int textSize, bool& handled)
 {
     using enum OwnCommand;
     // A key runs what its menu item runs, and nothing while a book has the item disabled.
@@ -165,7 +165,7 @@ void TfrmView::RunAccelerator(OwnCommand command, bool& handled)
     // The welcome page's keys are the browser's own, but for the text size, which the menus show.
     handled = decoder_ || !action || enabled;
     if (handled && enabled)
-        action ? action->trigger() : fontMenus_->Step(command);
+        action ? action->trigger() : fontMenus_->Choose(textSize);
 }
 
 } // namespace qb::maker

@@ -66,7 +66,7 @@ private:
     void CreateToolBar();
     Handler Browsing(BrowserCommand command);
     void AppMessageHook(const QEvent& message, bool& handled);
-    void RunAccelerator(OwnCommand command, bool& handled);
+    void RunAccelerator(OwnCommand command, int textSize, bool& handled);
 
     TImageList ilTool{.Size = 24};
     TImageList ilMenu{.Size = 16};

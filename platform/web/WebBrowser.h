@@ -3,6 +3,7 @@
 
 #include "platform/web/Component.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace qb {
@@ -31,7 +32,8 @@ enum class OleCommand {
 };
 enum class CommandStatus { Supported = 1, Available = 3 };
 
-/// What the control does by itself, when a key, the wheel, its own context menu or a page's script asks.
+/// What the control does by itself, when a key, a mouse button, the wheel, a pinch, its own context menu or a
+/// page's script asks.
 enum class OwnCommand {
     Back,
     Forward,
@@ -40,12 +42,28 @@ enum class OwnCommand {
     Find,
     Print,
     SelectAll,
-    Copy,
+    Copy, // also the X selection that a middle click pastes, and a drag out of the page
     Cut,
     Save,
     ZoomIn,
     ZoomOut,
-    ZoomReset, // to the middle text size
+    ZoomReset,   // to the middle text size
+    OpenWindow,  // a link, from the context menu, in a window of its own
+    ViewSource,  // in a window of its own
+    ContextMenu, // the control's own
+};
+
+class OwnCommands {
+public:
+    constexpr bool Has(OwnCommand command) const { return (bits_ >> static_cast<int>(command) & 1) != 0; }
+    constexpr OwnCommands& Add(OwnCommand command)
+    {
+        bits_ |= 1U << static_cast<int>(command);
+        return *this;
+    }
+
+private:
+    std::uint32_t bits_ = 0;
 };
 enum class DocumentCommand { Find = 1, InternetOptions = 3 };
 
@@ -91,12 +109,13 @@ class IDocHostUIHandler : public virtual IUnknown {
 public:
     /// At a point of the screen. False lets the control show its own menu.
     virtual HResult ShowContextMenu(int x, int y) = 0;
-    /// A key, the wheel or a page's script asks for a command, which is allowed. Ok when the host has run its
-    /// own command for it, or refuses it; False lets the control carry it out.
-    virtual HResult TranslateAccelerator(OwnCommand command) = 0;
-    /// Whether the control may carry it out at all. Its own context menu offers only what is allowed, and the
-    /// windows that its pages open ask the same.
-    virtual bool Allows(OwnCommand command) = 0;
+    /// The control is asked for a command that is not banned. `textSize` is the size that a zoom leads to,
+    /// and otherwise the present one. Ok when the host has run its own command for it, or refuses it; False
+    /// lets the control carry it out.
+    virtual HResult TranslateAccelerator(OwnCommand command, int textSize) = 0;
+    /// What the control may not do by itself in any way; its own context menu leaves these out. A window that
+    /// one of its pages opens takes the bans of the moment, and keeps them.
+    virtual OwnCommands Bans() = 0;
 };
 
 // For every web control of the process.

@@ -5,7 +5,6 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QMenu>
 
 namespace qb::test {
 namespace {
@@ -54,30 +53,6 @@ protected:
     {
         return Becomes("devicePixelRatio.toFixed(2)", ratio) && Checked(("mm" + size).c_str()) &&
                Checked(("pm" + size).c_str());
-    }
-
-    /// The items of the engine's own context menu on an element, without their mnemonics.
-    Texts ContextMenu(const std::string& element)
-    {
-        ClickElement(Web(), element, 3);
-        QMenu* menu = nullptr;
-        WaitUntil([&] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* shown = qobject_cast<QMenu*>(window); shown && shown->isVisible())
-                    menu = shown;
-            return menu != nullptr;
-        });
-        Texts items;
-        if (!menu)
-            return items;
-        for (const QAction* item : menu->actions())
-            if (!item->isSeparator())
-                items.push_back(FromQString(item->text().remove('&')));
-        // It is deleted once it has closed.
-        const QPointer<QMenu> shown(menu);
-        PressKeys({"Escape"});
-        WaitUntil([&] { return !shown || !shown->isVisible(); });
-        return items;
     }
 
     const SilentServer Silent;

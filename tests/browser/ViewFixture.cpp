@@ -5,6 +5,7 @@
 #include "common/protocol/Address.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeView>
 
 namespace qb::test {
@@ -76,6 +77,29 @@ void ViewFixture::PressInPage(Command keys)
     keys.emplace_back("z");
     PressKeys(keys);
     ASSERT_TRUE(Becomes("done", "true"));
+}
+
+Texts ViewFixture::ContextMenu(QWidget& web, const std::string& element)
+{
+    ClickElement(web, element, 3);
+    QMenu* menu = nullptr;
+    WaitUntil([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMenu*>(window); shown && shown->isVisible())
+                menu = shown;
+        return menu != nullptr;
+    });
+    Texts items;
+    if (!menu)
+        return items;
+    for (const QAction* item : menu->actions())
+        if (!item->isSeparator())
+            items.push_back(FromQString(item->text().remove('&')));
+    // It is deleted once it has closed.
+    const QPointer<QMenu> shown(menu);
+    PressKeys({"Escape"});
+    WaitUntil([&] { return !shown || !shown->isVisible(); });
+    return items;
 }
 
 Texts ViewFixture::ContentList()

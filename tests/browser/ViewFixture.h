@@ -56,6 +56,10 @@ protected:
     std::string Caption() { return FromQString(View->windowTitle()); }
     /// Returns once the page has seen whatever the keys let through.
     void PressInPage(Command keys);
+    /// The items of the engine's own context menu on an element of the page in `web`, without their
+    /// mnemonics, once it has closed again.
+    Texts ContextMenu(QWidget& web, const std::string& element);
+    Texts ContextMenu(const std::string& element) { return ContextMenu(Web(), element); }
 
     template <typename Component>
     Component& Get(const char* name)

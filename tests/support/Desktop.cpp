@@ -134,9 +134,27 @@ void ClickAt(int x, int y, int button)
     Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
 }
 
+void DragAt(int fromX, int fromY, int toX, int toY)
+{
+    // In one run, since a program of this process may be in the drag's own loop until the button is up.
+    constexpr int Steps = 12;
+    Command steps{"mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"};
+    for (int step = 1; step <= Steps; ++step)
+        steps.insert(steps.end(),
+                     {"sleep", "0.05", "mousemove", std::to_string(fromX + (toX - fromX) * step / Steps),
+                      std::to_string(fromY + (toY - fromY) * step / Steps)});
+    steps.insert(steps.end(), {"sleep", "0.2", "mouseup", "1"});
+    Xdotool(steps);
+}
+
 std::string ClipboardText()
 {
     return Run({"sh", "-c", "xclip -out -selection clipboard 2>/dev/null"});
+}
+
+std::string SelectionText()
+{
+    return Run({"sh", "-c", "xclip -out -selection primary 2>/dev/null"});
 }
 
 } // namespace qb::test

@@ -47,6 +47,10 @@ void PressKeys(const Command& keys);
 void TypeText(const std::string& text);
 /// At a point of the screen; 1 is the left button, 3 the right.
 void ClickAt(int x, int y, int button = 1);
+/// A drag with the left button, in steps that a program takes for a drag.
+void DragAt(int fromX, int fromY, int toX, int toY);
 std::string ClipboardText();
+/// What a middle click would paste: the X selection, PRIMARY.
+std::string SelectionText();
 
 } // namespace qb::test

@@ -43,6 +43,12 @@ std::string Evaluate(const QWidget& widget, const std::string& script)
 
 void ClickElement(QWidget& widget, const std::string& id, int button)
 {
+    const QPoint point = PointAtElement(widget, id);
+    ClickAt(point.x(), point.y(), button);
+}
+
+QPoint PointAtElement(QWidget& widget, const std::string& id)
+{
     Activate(widget);
     const std::string element = "document.getElementById('" + id + "')";
     const auto centre = [&](const std::string& start, const std::string& length) {
@@ -56,11 +62,12 @@ void ClickElement(QWidget& widget, const std::string& id, int button)
 
     // A page takes no input before its first picture is on the screen.
     int wiggle = 0;
-    ASSERT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         Xdotool({"mousemove", std::to_string(point.x() + ++wiggle % 2), std::to_string(point.y())});
         return Evaluate(widget, element + ".matches('#" + id + ":hover')") == "true";
-    }));
-    ClickAt(point.x(), point.y(), button);
+    })) << "no hover on "
+        << id;
+    return point;
 }
 
 QWidget* WaitForTopLevel(const std::string& title)

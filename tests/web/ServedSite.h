@@ -4,6 +4,8 @@
 #include "common/protocol/Protocol.h"
 #include "tests/support/Files.h"
 
+#include <QPoint>
+
 class QWidget;
 
 namespace qb::test {
@@ -28,6 +30,8 @@ private:
 std::string Evaluate(const QWidget& widget, const std::string& script);
 /// A real click on the element with this id.
 void ClickElement(QWidget& widget, const std::string& id, int button = 1);
+/// The point of the screen at the middle of the element, where the mouse now is, once the page takes input.
+QPoint PointAtElement(QWidget& widget, const std::string& id);
 /// The visible top-level window with this title, once it is there.
 QWidget* WaitForTopLevel(const std::string& title);
 

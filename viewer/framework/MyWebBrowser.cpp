@@ -39,13 +39,6 @@ HResult TMyWebBrowser::ShowContextMenu(int x, int y)
     return HResult::Ok;
 }
 
-HResult TMyWebBrowser::TranslateAccelerator(OwnCommand command)
-{
-    bool handled = false;
-    Fire(OnAccelerator, *this, command, handled);
-    return handled ? HResult::Ok : HResult::False;
-}
-
 void WithHourglass(TWinControl* view, const TBrowserCommand& command, TMyWebBrowser& browser)
 {
     const TCursor saved = view ? view->Cursor() : TCursor::Default;

@@ -2,6 +2,7 @@
 // of navigating and its choice of context menu.
 #pragma once
 
+#include "common/protocol/BookUIHandler.h"
 #include "common/protocol/BrowserCommands.h"
 #include "viewer/framework/WebBrowser.h"
 
@@ -9,7 +10,7 @@ namespace qb::viewer {
 
 class TPopupMenu;
 
-class TMyWebBrowser : public TWebBrowser, public BrowserCommands, public IDocHostUIHandler {
+class TMyWebBrowser : public TWebBrowser, public BrowserCommands, public BookUIHandler {
 public:
     using TWebBrowser::TWebBrowser;
 
@@ -23,17 +24,10 @@ public:
     void SetZoom(int level);
 
     HResult ShowContextMenu(int x, int y) override;
-    HResult TranslateAccelerator(OwnCommand command) override;
-    bool Allows(OwnCommand command) override { return BookAllows(Flags, command); }
 
     /// Whether the browser shows its own context menu. Otherwise it is PopupMenu, or none.
     bool EnableContext = false;
     TPopupMenu* PopupMenu = nullptr;
-    /// Of the book shown: what the browser may do by itself.
-    BookFlags Flags;
-    /// For a key, the wheel or a page's script that asks for a command which the book allows. Setting the
-    /// flag runs no command of the browser's own.
-    Event<OwnCommand, bool&> OnAccelerator;
 
 private:
     IWebBrowser2& CommandTarget() override { return ControlInterface(); }

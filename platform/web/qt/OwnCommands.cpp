@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
@@ -36,22 +38,38 @@ constexpr struct {
 
 constexpr OwnCommand EngineEdits[] = {SelectAll, Copy, Cut};
 
+constexpr std::pair<Qt::MouseButton, OwnCommand> Buttons[] = {
+    {Qt::BackButton, Back},
+    {Qt::ForwardButton, Forward},
+};
+
 constexpr struct {
     QWebEnginePage::WebAction Action;
-    OwnCommand Command;
+    OwnItem Item;
 } MenuItems[] = {
-    {QWebEnginePage::Cut, Cut},
-    {QWebEnginePage::Copy, Copy},
-    {QWebEnginePage::CopyLinkToClipboard, Copy},
-    {QWebEnginePage::CopyImageToClipboard, Copy},
-    {QWebEnginePage::CopyImageUrlToClipboard, Copy},
-    {QWebEnginePage::CopyMediaUrlToClipboard, Copy},
-    {QWebEnginePage::SelectAll, SelectAll},
-    {QWebEnginePage::SavePage, Save},
-    {QWebEnginePage::DownloadLinkToDisk, Save},
-    {QWebEnginePage::DownloadImageToDisk, Save},
-    {QWebEnginePage::DownloadMediaToDisk, Save},
+    {QWebEnginePage::Back, {Back, true}},
+    {QWebEnginePage::Forward, {Forward, true}},
+    {QWebEnginePage::Reload, {Refresh, true}},
+    {QWebEnginePage::ReloadAndBypassCache, {Refresh, true}},
+    {QWebEnginePage::Stop, {Stop, true}},
+    {QWebEnginePage::Cut, {Cut}},
+    {QWebEnginePage::Copy, {Copy}},
+    {QWebEnginePage::CopyLinkToClipboard, {Copy}},
+    {QWebEnginePage::CopyImageToClipboard, {Copy}},
+    {QWebEnginePage::CopyImageUrlToClipboard, {Copy}},
+    {QWebEnginePage::CopyMediaUrlToClipboard, {Copy}},
+    {QWebEnginePage::SelectAll, {SelectAll}},
+    {QWebEnginePage::SavePage, {Save}},
+    {QWebEnginePage::DownloadLinkToDisk, {Save}},
+    {QWebEnginePage::DownloadImageToDisk, {Save}},
+    {QWebEnginePage::DownloadMediaToDisk, {Save}},
+    {QWebEnginePage::OpenLinkInNewWindow, {OpenWindow}},
+    {QWebEnginePage::OpenLinkInNewTab, {OpenWindow}},
+    {QWebEnginePage::OpenLinkInNewBackgroundTab, {OpenWindow}},
+    {QWebEnginePage::ViewSource, {ViewSource}},
 };
+
+constexpr OwnCommand Dialogs[] = {Find, Print};
 
 } // namespace
 
@@ -65,12 +83,23 @@ std::optional<OwnKey> OwnKeyOf(const QKeyEvent& key)
     return {};
 }
 
-std::optional<OwnCommand> CommandOfAction(const QWebEnginePage& page, const QAction& action)
+std::optional<OwnCommand> OwnCommandOfButton(Qt::MouseButton button)
 {
-    for (const auto& [item, command] : MenuItems)
-        if (page.action(item) == &action)
-            return command;
+    const auto found = std::ranges::find(Buttons, button, &std::pair<Qt::MouseButton, OwnCommand>::first);
+    return found != std::end(Buttons) ? std::optional(found->second) : std::nullopt;
+}
+
+std::optional<OwnItem> OwnItemOf(const QWebEnginePage& page, const QAction& action)
+{
+    for (const auto& [webAction, item] : MenuItems)
+        if (page.action(webAction) == &action)
+            return item;
     return {};
+}
+
+bool OpensDialog(OwnCommand command)
+{
+    return std::ranges::count(Dialogs, command) > 0;
 }
 
 } // namespace qb

@@ -1,4 +1,5 @@
-// The keys and the context menu's items by which the web control is asked for one of its own commands.
+// The keys, mouse buttons and context menu items by which the web control is asked for one of its own
+// commands.
 #pragma once
 
 #include "platform/web/WebBrowser.h"
@@ -18,7 +19,19 @@ struct OwnKey {
 };
 
 std::optional<OwnKey> OwnKeyOf(const QKeyEvent& key);
-/// The command that an item of the engine's own context menu carries out, among those a host may refuse.
-std::optional<OwnCommand> CommandOfAction(const QWebEnginePage& page, const QAction& action);
+std::optional<OwnCommand> OwnCommandOfButton(Qt::MouseButton button);
+
+struct OwnItem {
+    OwnCommand Command;
+    /// The item runs the command as a key does, through the host, rather than the engine's own action.
+    bool Hosted = false;
+};
+
+/// For an item of the engine's own context menu that a host may refuse.
+std::optional<OwnItem> OwnItemOf(const QWebEnginePage& page, const QAction& action);
+
+/// Such a command runs after the input that asked for it: the dialog's loop would otherwise run while the
+/// engine is at that input. The others run at once, inside it.
+bool OpensDialog(OwnCommand command);
 
 } // namespace qb

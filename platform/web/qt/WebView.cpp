@@ -4,14 +4,18 @@
 #include "platform/web/qt/Printing.h"
 #include "platform/web/qt/WebPage.h"
 #include "platform/web/qt/WebProfile.h"
+#include "platform/web/qt/XSelection.h"
 #include "platform/windows/qt/QtApplication.h"
 #include "platform/windows/qt/QtText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QNativeGestureEvent>
 #include <QQuickWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +32,7 @@ namespace {
 constexpr std::array ZoomOfTextSize{0.67, 0.8, 1.0, 1.25, 1.5};
 constexpr int MiddleTextSize = 2;
 constexpr int WheelNotch = 120;
+constexpr double PinchStep = 0.25; // of the scale, for a step of the text size
 constexpr QSize DefaultWindowSize(800, 600);
 
 QUrl UrlOf(const std::string& address)
@@ -36,6 +41,24 @@ QUrl UrlOf(const std::string& address)
     const QByteArray bytes = QByteArray::fromStdString(address);
     return QUrl::fromEncoded(address.starts_with('/') ? "file://" + bytes.toPercentEncoding("/") : bytes);
 }
+
+/// Those that the items taken out have left at an end, or beside another.
+void DropStraySeparators(QMenu& menu)
+{
+    const QList<QAction*> items = menu.actions();
+    QAction* last = nullptr;
+    for (QAction* const item : items) {
+        if (item->isSeparator() && (!last || last->isSeparator()))
+            menu.removeAction(item);
+        else
+            last = item;
+    }
+    if (last && last->isSeparator())
+        menu.removeAction(last);
+}
+
+/// Every control of the process, for the X selection.
+std::vector<WebView*> views;
 
 } // namespace
 
@@ -49,6 +72,9 @@ protected:
         // The engine takes its input in a widget that it may replace.
         if (event->added() && event->child()->isWidgetType())
             event->child()->installEventFilter(this);
+        // A drag is still being made.
+        if (event->added() && !event->child()->isWidgetType())
+            control_.WatchDrag(*event->child());
         QWebEngineView::childEvent(event);
     }
 
@@ -86,10 +112,19 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
     // The engine draws with a widget of this kind. A window that gets its first one late is destroyed and
     // created anew on the screen, so one is there from the start.
     (new QQuickWidget(this))->hide();
+
+    [[maybe_unused]] static const bool guarded = [] {
+        GuardXSelection([](const QString& text) {
+            return std::ranges::any_of(views, [&](WebView* view) { return view->KeepsSelection(text); });
+        });
+        return true;
+    }();
+    views.push_back(this);
 }
 
 WebView::~WebView()
 {
+    std::erase(views, this);
     StopEngine();
 }
 
@@ -165,7 +200,7 @@ WebView& WebView::OpenWindow(const QRect& wanted)
     Page().Profile().Adopt(window);
     window->setWindowIcon(QWidget::window()->windowIcon());
     window->textSize_ = textSize_;
-    window->opener_ = this;
+    window->bans_ = CurrentBans();
     window->StartEngine(Page().Profile());
     window->OnTitleChange = [window](const std::string& title) {
         window->setWindowTitle(ToQString(title.empty() ? window->LocationURL() : title));
@@ -180,65 +215,147 @@ void WebView::OfferContextMenu(QPoint position)
     HResult answer = HResult::False;
     if (IDocHostUIHandler* const handler = UIHandler())
         Guarded([&] { answer = handler->ShowContextMenu(position.x(), position.y()); });
-    if (answer != HResult::False || !view_)
+    if (answer != HResult::False || !view_ || Forbids(OwnCommand::ContextMenu))
         return;
     QMenu* const menu = view_->createStandardContextMenu();
-    for (QAction* const item : menu->actions())
-        if (const auto command = CommandOfAction(*page_, *item); command && !Allows(*command))
+    for (QAction* const item : menu->actions()) {
+        const auto own = OwnItemOf(*page_, *item);
+        if (!own)
+            continue;
+        if (Forbids(own->Command)) {
             menu->removeAction(item);
-    if (std::ranges::all_of(menu->actions(), &QAction::isSeparator))
+        } else if (own->Hosted) {
+            // As its key does, so that the program's menus and bars keep in step.
+            auto* const hosted = new QAction(item->icon(), item->text(), menu);
+            hosted->setEnabled(item->isEnabled());
+            connect(hosted, &QAction::triggered, this,
+                    [this, command = own->Command] { Guarded([&] { Request(command); }); });
+            menu->insertAction(item, hosted);
+            menu->removeAction(item);
+        }
+    }
+    DropStraySeparators(*menu);
+    if (menu->actions().empty())
         return delete menu;
     menu->popup(position);
 }
 
-bool WebView::Allows(OwnCommand command)
+OwnCommands WebView::CurrentBans()
 {
-    for (WebView* view = this; view; view = view->opener_)
-        if (IDocHostUIHandler* const handler = view->UIHandler())
-            return handler->Allows(command);
-    return true;
+    IDocHostUIHandler* const handler = UIHandler();
+    return handler ? handler->Bans() : bans_;
 }
 
 bool WebView::TakesInput(QObject& receiver, QEvent& event)
 {
     bool taken = false;
     Guarded([&] {
-        if (event.type() == QEvent::KeyPress) {
-            const auto own = OwnKeyOf(static_cast<QKeyEvent&>(event));
-            if (!own)
-                return;
-            if (own->EngineEdits)
-                return void(taken = RunCommand(own->Command));
-            const bool typing =
-                own->Typing && static_cast<QWidget&>(receiver).inputMethodQuery(Qt::ImEnabled).toBool();
-            taken = !typing && (own->Command != OwnCommand::Stop || Busy());
-            // Later, since a command may open a dialog, or close the book, while the engine is at the key.
-            if (taken)
-                QTimer::singleShot(0, this,
-                                   [this, command = own->Command] { Guarded([&] { RunCommand(command); }); });
-        } else if (event.type() == QEvent::Wheel) {
-            // The engine's own zoom would go by steps of its own.
-            const auto& wheel = static_cast<QWheelEvent&>(event);
-            taken = wheel.modifiers().testFlag(Qt::ControlModifier);
-            if (!taken)
-                return;
-            wheelTurn_ += wheel.angleDelta().y();
-            while (std::abs(wheelTurn_) >= WheelNotch) {
-                const bool larger = wheelTurn_ > 0;
-                wheelTurn_ -= larger ? WheelNotch : -WheelNotch;
-                RunCommand(larger ? OwnCommand::ZoomIn : OwnCommand::ZoomOut);
+        switch (event.type()) {
+        case QEvent::KeyPress:
+            taken = TakesKey(static_cast<QKeyEvent&>(event), static_cast<QWidget&>(receiver));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (const auto command = OwnCommandOfButton(static_cast<QMouseEvent&>(event).button())) {
+                taken = true;
+                if (event.type() == QEvent::MouseButtonPress)
+                    Request(*command);
             }
+            break;
+        case QEvent::Wheel:
+            taken = TakesWheel(static_cast<QWheelEvent&>(event));
+            break;
+        case QEvent::NativeGesture:
+            taken = TakesPinch(static_cast<QNativeGestureEvent&>(event));
+            break;
+        default:
+            break;
         }
     });
     return taken;
 }
 
+bool WebView::TakesKey(const QKeyEvent& key, const QWidget& receiver)
+{
+    const auto own = OwnKeyOf(key);
+    if (!own)
+        return false;
+    if (own->EngineEdits)
+        return RunCommand(own->Command);
+    const bool typing = own->Typing && receiver.inputMethodQuery(Qt::ImEnabled).toBool();
+    const bool taken = !typing && (own->Command != OwnCommand::Stop || Busy());
+    if (taken)
+        Request(own->Command);
+    return taken;
+}
+
+bool WebView::TakesWheel(const QWheelEvent& wheel)
+{
+    // The engine's own zoom would go by steps of its own.
+    if (!wheel.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    wheelTurn_ += wheel.angleDelta().y();
+    while (std::abs(wheelTurn_) >= WheelNotch) {
+        const bool larger = wheelTurn_ > 0;
+        wheelTurn_ -= larger ? WheelNotch : -WheelNotch;
+        Request(larger ? OwnCommand::ZoomIn : OwnCommand::ZoomOut);
+    }
+    return true;
+}
+
+bool WebView::TakesPinch(const QNativeGestureEvent& pinch)
+{
+    // The engine would magnify the page by itself, past the text sizes.
+    switch (pinch.gestureType()) {
+    case Qt::ZoomNativeGesture:
+        pinchScale_ += pinch.value();
+        while (std::abs(pinchScale_) >= PinchStep) {
+            const bool larger = pinchScale_ > 0;
+            pinchScale_ -= larger ? PinchStep : -PinchStep;
+            Request(larger ? OwnCommand::ZoomIn : OwnCommand::ZoomOut);
+        }
+        return true;
+    case Qt::SmartZoomNativeGesture:
+        Request(OwnCommand::ZoomReset);
+        return true;
+    case Qt::EndNativeGesture:
+        pinchScale_ = 0;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void WebView::Request(OwnCommand command)
+{
+    if (!OpensDialog(command))
+        return void(RunCommand(command));
+    QTimer::singleShot(0, this, [this, command] { Guarded([&] { RunCommand(command); }); });
+}
+
 bool WebView::RunCommand(OwnCommand command)
 {
-    if (!Allows(command))
+    if (Forbids(command))
         return true;
     IDocHostUIHandler* const handler = UIHandler();
-    return (handler && handler->TranslateAccelerator(command) == HResult::Ok) || RunOwnCommand(command);
+    return (handler && handler->TranslateAccelerator(command, TextSizeAfter(command)) == HResult::Ok) ||
+           RunOwnCommand(command);
+}
+
+int WebView::TextSizeAfter(OwnCommand command) const
+{
+    const int largest = std::ssize(ZoomOfTextSize) - 1;
+    switch (command) {
+    case OwnCommand::ZoomIn:
+        return std::min(textSize_ + 1, largest);
+    case OwnCommand::ZoomOut:
+        return std::max(textSize_ - 1, 0);
+    case OwnCommand::ZoomReset:
+        return MiddleTextSize;
+    default:
+        return textSize_;
+    }
 }
 
 bool WebView::RunOwnCommand(OwnCommand command)
@@ -263,13 +380,34 @@ bool WebView::RunOwnCommand(OwnCommand command)
     } else if (command == Print) {
         ExecWB(OleCommand::Print);
     } else if (command == ZoomIn || command == ZoomOut || command == ZoomReset) {
-        ExecWB(OleCommand::Zoom,
-               command == ZoomReset ? MiddleTextSize : textSize_ + (command == ZoomIn ? 1 : -1));
+        ExecWB(OleCommand::Zoom, TextSizeAfter(command));
     } else {
         // Selecting, copying and saving are the engine's.
         return false;
     }
     return true;
+}
+
+void WebView::WatchDrag(QObject& child)
+{
+    // The engine makes the drag, fills it and runs the drag's loop, where this comes first: no other program
+    // can have asked for the data by then. A drop into the page itself uses the engine's own copy.
+    QMetaObject::invokeMethod(
+        this,
+        [this, child = QPointer(&child)] {
+            auto* const drag = qobject_cast<QDrag*>(child.data());
+            if (drag && drag->mimeData() && Forbids(OwnCommand::Copy))
+                drag->mimeData()->clear();
+        },
+        Qt::QueuedConnection);
+}
+
+bool WebView::KeepsSelection(const QString& text)
+{
+    if (!page_ || !Forbids(OwnCommand::Copy))
+        return false;
+    // The engine sets it for the page that has the keyboard, and the text tells even when that has moved on.
+    return isAncestorOf(QApplication::focusWidget()) || (!text.isEmpty() && page_->selectedText() == text);
 }
 
 void WebView::Navigate(const std::string& address, int flags)

@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+class QNativeGestureEvent;
+class QWheelEvent;
+
 namespace qb {
 
 class WebPage;
@@ -45,8 +49,8 @@ public:
     /// text size stays.
     void DropCachedPages();
 
-    /// Whether the host, or else the host of the window that opened this one, lets the control carry it out.
-    bool Allows(OwnCommand command);
+    /// From 0, the smallest, to 4; it lasts across pages.
+    int TextSize() const { return textSize_; }
 
 protected:
     /// Who decides on the context menu; without one the engine shows its own.
@@ -64,12 +68,27 @@ private:
     void StartEngine(WebProfile& profile);
     void StopEngine();
     void OfferContextMenu(QPoint position);
+    /// The host's, or else those that this window was given when a page opened it.
+    OwnCommands CurrentBans();
+    bool Forbids(OwnCommand command) { return CurrentBans().Has(command); }
     /// For the engine's widget, before the engine. True when the input goes no further: the window's
     /// shortcuts then do not see it either, and a key runs its command once.
     bool TakesInput(QObject& receiver, QEvent& event);
+    bool TakesKey(const QKeyEvent& key, const QWidget& receiver);
+    bool TakesWheel(const QWheelEvent& wheel);
+    bool TakesPinch(const QNativeGestureEvent& pinch);
+    /// Now or later, as OpensDialog says.
+    void Request(OwnCommand command);
     /// As the host allows; false when it is left to the engine.
     bool RunCommand(OwnCommand command);
     bool RunOwnCommand(OwnCommand command);
+    /// The size that a zoom leads to, or else the present one.
+    int TextSizeAfter(OwnCommand command) const;
+    /// A drag that the engine starts, as one of the view's children, carries nothing out of a page whose text
+    /// may not be copied.
+    void WatchDrag(QObject& child);
+    /// Whether a text that has just become the X selection came from here, where it may not be copied.
+    bool KeepsSelection(const QString& text);
     /// An empty browser window that shares this control's cache and cookies.
     WebView& OpenWindow(const QRect& wanted);
 
@@ -77,8 +96,9 @@ private:
     std::unique_ptr<WebPage> page_;
     std::unique_ptr<EngineView> view_;
     int textSize_ = 2;
-    QPointer<WebView> opener_; // of a window that a page opened
-    int wheelTurn_ = 0;        // with Ctrl held, toward the next text size
+    OwnCommands bans_;      // of a window that a page opened
+    int wheelTurn_ = 0;     // with Ctrl held, toward the next text size
+    double pinchScale_ = 0; // toward the next text size
 };
 
 } // namespace qb
