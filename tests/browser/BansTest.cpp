@@ -1,76 +1,191 @@
-// What the book forbids stays in the book whatever the gesture, and the same gestures work where it allows
-// them.
+// What a book forbids stays in the book whatever the gesture, in its window and in those that its pages open;
+// where the book allows it, the same gestures work.
 #include "tests/browser/ViewFixture.h"
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 
 namespace qb::test {
 namespace {
 
 using enum BookFlag;
 
+const std::string Words = "Words of the book";
+
 class BrowserBans : public ViewFixture {
 protected:
-    FixedOptions Banning(std::initializer_list<BookFlag> bans)
+    static FixedOptions Banning(std::initializer_list<BookFlag> bans)
     {
         FixedOptions options = Permissive();
         for (const BookFlag ban : bans)
             options.Set(ban);
         return options;
     }
+    static FixedOptions Copying(bool allowed) { return allowed ? Banning({}) : Banning({DisableCopy}); }
+    static const char* Leave(bool allowed)
+    {
+        return allowed ? "where the book allows it" : "where it forbids it";
+    }
+
+    bool Arrives(const std::string& title)
+    {
+        return WaitUntil([&] { return Value("document.title") == title && !Web().Busy(); });
+    }
 
     const std::vector<Page> Book{
-        {"a.htm", Html("A", "<p id=para style='font-size: 30px'>Words of the book</p>"
-                            "<a id=link href=b.htm>link</a><div id=blank style='height: 50px'></div>")},
-        {"b.htm", Html("B")},
+        {"a.htm", Html("A", "<p id=para style='font-size: 30px'>" + Words +
+                                "</p><a id=link href=b.htm>link</a>"
+                                "<div id=blank style='height: 50px'></div>"
+                                "<script>ondragend = () => dragged = true</script>")},
+        {"b.htm", Html("B", "<p id=para>" + Words + "</p><a id=link href=c.htm>link</a>")},
+        {"c.htm", Html("C", "<p id=para>" + Words + "</p>")},
     };
 };
-
-TEST_F(BrowserBans, Explore)
-{
-    Open(Book, Banning({}));
-    for (const char* element : {"para", "link", "blank"}) {
-        Texts items = ContextMenu(element);
-        std::string all;
-        for (auto& item : items)
-            all += item + " | ";
-        std::cerr << element << ": " << all << "\n";
-    }
-}
 
 TEST_F(BrowserBans, ATripleClickOffersTheTextToTheXSelectionOnlyWhereTheBookAllowsCopying)
 {
     for (const bool allowed : {true, false}) {
-        Open(Book, allowed ? Banning({}) : Banning({DisableCopy}));
+        Open(Book, Copying(allowed));
         QApplication::clipboard()->setText("before", QClipboard::Selection);
         PointAtElement(Web(), "para");
         Xdotool({"click", "--repeat", "3", "--delay", "60", "1"});
-        EXPECT_TRUE(Becomes("getSelection().toString().trim()", "Words of the book"));
+        EXPECT_TRUE(Becomes("getSelection().toString().trim()", Words));
         EXPECT_TRUE(WaitUntil([&] { return SelectionText() != "before"; }));
-        EXPECT_EQ(Trim(SelectionText()), allowed ? "Words of the book" : "")
-            << (allowed ? "allowed" : "banned");
+        EXPECT_EQ(Trim(SelectionText()), allowed ? Words : "") << Leave(allowed);
     }
 }
 
 TEST_F(BrowserBans, ADragCarriesTheTextIntoAnotherWindowOnlyWhereTheBookAllowsCopying)
 {
     QLineEdit field;
-    field.setWindowTitle("Field");
     field.setGeometry(300, 900, 400, 40);
     field.show();
     for (const bool allowed : {true, false}) {
-        Open(Book, allowed ? Banning({}) : Banning({DisableCopy}));
+        Open(Book, Copying(allowed));
         field.clear();
         Value("getSelection().selectAllChildren(para)");
         const QPoint from = PointAtElement(Web(), "para");
         const QPoint to = field.mapToGlobal(field.rect().center());
         DragAt(from.x(), from.y(), to.x(), to.y());
+        EXPECT_TRUE(Becomes("window.dragged", "true"));
+        EXPECT_TRUE(WaitUntil([&] { return allowed == !field.text().isEmpty(); }));
+        EXPECT_EQ(FromQString(field.text()), allowed ? Words : "") << Leave(allowed);
+    }
+}
+
+TEST_F(BrowserBans, AWindowKeepsTheBansOfItsBookWhenTheWindowThatOpenedItHasClosed)
+{
+    for (const bool allowed : {true, false}) {
+        Open(Book, Copying(allowed));
+        Value("open('b.htm')");
+        QWidget* const b = WaitForTopLevel("B");
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return Evaluate(*b, "document.readyState") == "complete"; }));
+        Evaluate(*b, "open('c.htm')");
+        QWidget* const c = WaitForTopLevel("C");
+        ASSERT_NE(c, nullptr);
+        b->close();
+        ASSERT_TRUE(WaitUntilGone("B"));
+
+        QApplication::clipboard()->setText("before");
+        ASSERT_TRUE(WaitUntil([&] { return Evaluate(*c, "document.readyState") == "complete"; }));
+        Evaluate(*c, "getSelection().selectAllChildren(para)");
+        Activate(*c);
+        PressKeys({"ctrl+c"});
         if (allowed) {
-            EXPECT_TRUE(WaitUntil([&] { return !field.text().isEmpty(); }));
+            EXPECT_TRUE(WaitUntil([] { return QApplication::clipboard()->text() == ToQString(Words); }));
+        } else {
+            Evaluate(*c, "done = false, onkeyup = event => done ||= event.key == 'z'");
+            PressKeys({"z"});
+            EXPECT_TRUE(WaitUntil([&] { return Evaluate(*c, "done") == "true"; }));
+            EXPECT_EQ(FromQString(QApplication::clipboard()->text()), "before");
         }
-        EXPECT_EQ(FromQString(field.text()), allowed ? "Words of the book" : "")
-            << (allowed ? "allowed" : "banned");
+        c->close();
+    }
+}
+
+TEST_F(BrowserBans, TheEnginesMenuOffersNothingThatTheBookForbids)
+{
+    const Texts onText = {"Back", "Forward", "Reload", "Save page", "View page source"};
+    const Texts onLink = {"Back",
+                          "Forward",
+                          "Reload",
+                          "Save page",
+                          "Open link in new tab",
+                          "Open link in new window",
+                          "Save link",
+                          "Copy link address"};
+    const struct {
+        std::initializer_list<BookFlag> Bans;
+        Texts Forbidden;
+    } rows[] = {
+        {{}, {}},
+        {{DisableCopy}, {"View page source", "Copy link address"}},
+        {{DisablePopWnd}, {"View page source", "Open link in new tab", "Open link in new window"}},
+        {{DisableSave}, {"Save page", "Save link"}},
+    };
+    const auto without = [](Texts items, const Texts& forbidden) {
+        std::erase_if(items,
+                      [&](const std::string& item) { return std::ranges::count(forbidden, item) > 0; });
+        return items;
+    };
+    for (const auto& [bans, forbidden] : rows) {
+        Open(Book, Banning(bans));
+        EXPECT_EQ(ContextMenu("para"), without(onText, forbidden)) << forbidden.size();
+        EXPECT_EQ(ContextMenu("link"), without(onLink, forbidden)) << forbidden.size();
+    }
+}
+
+TEST_F(BrowserBans, TheMouseButtonsAndTheEnginesMenuTravelOnceByTheBooksCommands)
+{
+    Open(Book);
+    for (const char* title : {"B", "C"}) {
+        ClickElement(Web(), "link");
+        ASSERT_TRUE(Arrives(title));
+    }
+    const struct {
+        std::function<void()> Give;
+        std::string Title;
+    } steps[] = {
+        {[this] { ClickElement(Web(), "para", 8); }, "B"},
+        {[this] { ClickElement(Web(), "para", 9); }, "C"},
+        {[this] {
+             ClickElement(Web(), "para", 3);
+             QWidget* const menu = WaitForTopLevel("");
+             ASSERT_NE(qobject_cast<QMenu*>(menu), nullptr);
+             PressKeys({"Down", "Return"}); // Back
+         },
+         "B"},
+    };
+    for (const auto& [give, title] : steps) {
+        give();
+        EXPECT_TRUE(Arrives(title)) << title;
+        EXPECT_EQ(Value("history.length"), "3");
+    }
+}
+
+TEST_F(BrowserBans, APinchChangesTheTextSizeByTheBooksCommandsOnlyWhereTheBookAllowsIt)
+{
+    const auto pinch = [this](Qt::NativeGestureType type, double value) {
+        // Where the engine takes its input. The X server of the tests cannot make a touchpad's gesture.
+        QWidget* const target = Web().focusProxy()->focusProxy();
+        const QPointF middle = target->rect().center();
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, middle, middle,
+                                  target->mapToGlobal(middle), value, {});
+        QApplication::sendEvent(target, &event);
+    };
+    // The text size lasts from book to book.
+    for (const bool allowed : {false, true}) {
+        Open(Book, allowed ? Banning({}) : Banning({DisableFont}));
+        pinch(Qt::BeginNativeGesture, 0);
+        for (int step = 0; step < 3; ++step)
+            pinch(Qt::ZoomNativeGesture, 0.1);
+        pinch(Qt::EndNativeGesture, 0);
+        const std::string size = allowed ? "Larger" : "Middle";
+        EXPECT_TRUE(Becomes("devicePixelRatio.toFixed(2)", allowed ? "1.25" : "1.00")) << Leave(allowed);
+        EXPECT_TRUE(Checked(("mm" + size).c_str()) && Checked(("pm" + size).c_str())) << Leave(allowed);
     }
 }
 
