@@ -12,6 +12,9 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineSettings>
 
+#include <algorithm>
+#include <string_view>
+
 #include <unistd.h>
 
 namespace qb {
@@ -35,6 +38,26 @@ void AskWhereToSave(const QPointer<QWebEngineDownloadRequest>& download)
     download->accept();
 }
 
+/// The engine's switches, read once when it starts. Its developer tools would let another program read the
+/// pages, past what a book forbids, and its own pinch would magnify them past the text sizes.
+void SetEngineSwitches()
+{
+    constexpr const char* Switches = "QTWEBENGINE_CHROMIUM_FLAGS";
+    constexpr std::string_view DeveloperTools[] = {"--remote-debugging", "--remote-allow-origins",
+                                                   "--auto-open-devtools"};
+    QByteArrayList kept;
+    for (const QByteArray& item : qgetenv(Switches).split(' ')) {
+        const bool developer = std::ranges::any_of(
+            DeveloperTools, [&](std::string_view prefix) { return item.startsWith(prefix.data()); });
+        if (!item.isEmpty() && !developer)
+            kept.append(item);
+    }
+    if (!kept.contains("--disable-pinch"))
+        kept.append("--disable-pinch");
+    qputenv(Switches, kept.join(' '));
+    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+}
+
 } // namespace
 
 std::unique_ptr<WebProfile> WebProfile::Create()
@@ -42,6 +65,7 @@ std::unique_ptr<WebProfile> WebProfile::Create()
     // The engine refuses to start its sandbox for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    SetEngineSwitches();
     // It would print its whole configuration at every start.
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     return std::unique_ptr<WebProfile>(new WebProfile);
