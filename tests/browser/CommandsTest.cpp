@@ -54,19 +54,23 @@ TEST_F(BrowserMenus, ZoomIsMarkedInBothMenusAndWaitsForThePage)
     EXPECT_TRUE(Checked("pmLarger"));
 }
 
-TEST_F(BrowserMenus, ThePageIsPrintedToAFile)
+TEST_F(BrowserMenus, ThePageIsPrintedToAFileWithItsTextOnlyWhereTheBookAllowsCopying)
 {
-    Open(Book);
-    const std::string file = Home / "page.pdf";
-    ModalUser user;
-    user.Then([&](QWidget& dialog) {
-        Find<QLineEdit>(dialog, "filename").setText(ToQString(file));
-        dynamic_cast<QDialog&>(dialog).accept();
-    });
-    Activate(*View);
-    PressKeys({"ctrl+p"});
-    ASSERT_TRUE(WaitUntil([&] { return ReadText(file).find("%%EOF") != std::string::npos; }));
-    EXPECT_THAT(test::Run({"pdftotext", file, "-"}), HasSubstr("The first page"));
+    for (const bool allowed : {true, false}) {
+        Open(Book, allowed ? Permissive() : Permissive().Set(BookFlag::DisableCopy));
+        const std::string file = Home / (allowed ? "allowed.pdf" : "forbidden.pdf");
+        ModalUser user;
+        user.Then([&](QWidget& dialog) {
+            Find<QLineEdit>(dialog, "filename").setText(ToQString(file));
+            dynamic_cast<QDialog&>(dialog).accept();
+        });
+        Activate(*View);
+        PressKeys({"ctrl+p"});
+        ASSERT_TRUE(WaitUntil([&] { return ReadText(file).find("%%EOF") != std::string::npos; }));
+        EXPECT_THAT(test::Run({"pdfinfo", file}), testing::ContainsRegex("Pages: +1\n"));
+        const std::string text = test::Run({"pdftotext", file, "-"});
+        EXPECT_EQ(text.find("The first page") != std::string::npos, allowed) << text;
+    }
 }
 
 TEST_F(BrowserMenus, EachDialogOpensFromItsItem)

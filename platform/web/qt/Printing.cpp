@@ -50,11 +50,12 @@ void PaintOnPrinter(QWebEngineView& view)
     view.print(area);
 }
 
-void Print(QWebEngineView& view)
+void Print(QWebEngineView& view, PrintedText text)
 {
     constexpr auto Later = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
     const QPrinter& printer = Printer();
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    if (text == PrintedText::Pictured || printer.outputFormat() != QPrinter::PdfFormat ||
+        printer.outputFileName().isEmpty()) {
         QObject::connect(&view, &QWebEngineView::printFinished, &view, &ReportOutcome, Later);
         return PaintOnPrinter(view);
     }
@@ -86,17 +87,17 @@ void ShowPageSetup(QWebEngineView& view)
         QTimer::singleShot(0, &view, [] { QPageSetupDialog(&Printer()).exec(); });
 }
 
-void ShowPrintPreview(QWebEngineView& view)
+void ShowPrintPreview(QWebEngineView& view, PrintedText text)
 {
     if (printing)
         return;
     auto* const dialog = new QPrintPreviewDialog(&Printer(), &view);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, &view, [&view](QPrinter* printer) {
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, &view, [&view, text](QPrinter* printer) {
         // The dialog's own Print button asks in the same way.
         if (printer->paintEngine()->type() == QPaintEngine::Picture)
             PaintPreview(view);
         else
-            Print(view);
+            Print(view, text);
     });
     // The sheets are pictures, whose text falls apart when they are shrunk by dropping pixels.
     if (auto* const sheets = dialog->findChild<QGraphicsView*>())
@@ -105,12 +106,12 @@ void ShowPrintPreview(QWebEngineView& view)
     ShowModal(dialog);
 }
 
-void ShowPrintDialog(QWebEngineView& view)
+void ShowPrintDialog(QWebEngineView& view, PrintedText text)
 {
     if (printing)
         return;
     auto* const dialog = new QPrintDialog(&Printer(), &view);
-    QObject::connect(dialog, &QDialog::accepted, &view, [&view] { Print(view); });
+    QObject::connect(dialog, &QDialog::accepted, &view, [&view, text] { Print(view, text); });
     ShowModal(dialog);
 }
 

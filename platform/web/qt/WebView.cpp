@@ -402,6 +402,11 @@ void WebView::WatchDrag(QObject& child)
         Qt::QueuedConnection);
 }
 
+PrintedText WebView::PrintedTextHere()
+{
+    return Forbids(OwnCommand::Copy) ? PrintedText::Pictured : PrintedText::Kept;
+}
+
 bool WebView::KeepsSelection(const QString& text)
 {
     if (!page_ || !Forbids(OwnCommand::Copy))
@@ -473,9 +478,9 @@ void WebView::ExecWB(OleCommand command, std::optional<int> input)
 
     switch (command) {
     case OleCommand::Print:
-        return ShowPrintDialog(*view_);
+        return ShowPrintDialog(*view_, PrintedTextHere());
     case OleCommand::PrintPreview:
-        return ShowPrintPreview(*view_);
+        return ShowPrintPreview(*view_, PrintedTextHere());
     case OleCommand::PageSetup:
         return ShowPageSetup(*view_);
     case OleCommand::Properties:

@@ -14,6 +14,7 @@ namespace qb {
 
 class WebPage;
 class WebProfile;
+enum class PrintedText;
 
 /// The addresses in these are percent-encoded, with query and fragment.
 struct WebEvents {
@@ -89,6 +90,7 @@ private:
     void WatchDrag(QObject& child);
     /// Whether a text that has just become the X selection came from here, where it may not be copied.
     bool KeepsSelection(const QString& text);
+    PrintedText PrintedTextHere();
     /// An empty browser window that shares this control's cache and cookies.
     WebView& OpenWindow(const QRect& wanted);
 
