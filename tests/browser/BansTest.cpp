@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 
@@ -52,8 +53,10 @@ TEST_F(BrowserBans, ATripleClickOffersTheTextToTheXSelectionOnlyWhereTheBookAllo
         PointAtElement(Web(), "para");
         Xdotool({"click", "--repeat", "3", "--delay", "60", "1"});
         EXPECT_TRUE(Becomes("getSelection().toString().trim()", Words));
-        EXPECT_TRUE(WaitUntil([&] { return SelectionText() != "before"; }));
-        EXPECT_EQ(Trim(SelectionText()), allowed ? Words : "") << Leave(allowed);
+        // The word of the second click comes first.
+        const std::string expected = allowed ? Words : "";
+        EXPECT_TRUE(WaitUntil([&] { return Trim(SelectionText()) == expected; }));
+        EXPECT_EQ(Trim(SelectionText()), expected) << Leave(allowed);
     }
 }
 
@@ -152,9 +155,7 @@ TEST_F(BrowserBans, TheMouseButtonsAndTheEnginesMenuTravelOnceByTheBooksCommands
         {[this] { ClickElement(Web(), "para", 8); }, "B"},
         {[this] { ClickElement(Web(), "para", 9); }, "C"},
         {[this] {
-             ClickElement(Web(), "para", 3);
-             QWidget* const menu = WaitForTopLevel("");
-             ASSERT_NE(qobject_cast<QMenu*>(menu), nullptr);
+             ASSERT_NE(OpenContextMenu(Web(), "para"), nullptr);
              PressKeys({"Down", "Return"}); // Back
          },
          "B"},

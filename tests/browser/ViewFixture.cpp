@@ -79,7 +79,7 @@ void ViewFixture::PressInPage(Command keys)
     ASSERT_TRUE(Becomes("done", "true"));
 }
 
-Texts ViewFixture::ContextMenu(QWidget& web, const std::string& element)
+QMenu* ViewFixture::OpenContextMenu(QWidget& web, const std::string& element)
 {
     ClickElement(web, element, 3);
     QMenu* menu = nullptr;
@@ -89,6 +89,12 @@ Texts ViewFixture::ContextMenu(QWidget& web, const std::string& element)
                 menu = shown;
         return menu != nullptr;
     });
+    return menu;
+}
+
+Texts ViewFixture::ContextMenu(QWidget& web, const std::string& element)
+{
+    QMenu* const menu = OpenContextMenu(web, element);
     Texts items;
     if (!menu)
         return items;

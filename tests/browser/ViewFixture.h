@@ -11,6 +11,8 @@
 #include "tests/support/Widgets.h"
 #include "tests/web/ServedSite.h"
 
+#include <QMenu>
+
 #include <gmock/gmock.h>
 
 namespace qb::test {
@@ -56,8 +58,9 @@ protected:
     std::string Caption() { return FromQString(View->windowTitle()); }
     /// Returns once the page has seen whatever the keys let through.
     void PressInPage(Command keys);
-    /// The items of the engine's own context menu on an element of the page in `web`, without their
-    /// mnemonics, once it has closed again.
+    /// The engine's own context menu on an element of the page in `web`, once it is up; null when none comes.
+    QMenu* OpenContextMenu(QWidget& web, const std::string& element);
+    /// Its items, without their mnemonics, once it has closed again.
     Texts ContextMenu(QWidget& web, const std::string& element);
     Texts ContextMenu(const std::string& element) { return ContextMenu(Web(), element); }
 

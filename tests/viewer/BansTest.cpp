@@ -72,12 +72,12 @@ TEST_P(BookBans, ATripleClickOffersTheTextToTheXSelectionOnlyWhereTheBookAllowsC
     Xdotool({"mousemove", std::to_string(area.X + 500), std::to_string(area.Y + 200), "click", "--repeat",
              "3", "--delay", "60", "1"});
     ASSERT_TRUE(book.Shows("A sel 0 0"));
-    EXPECT_TRUE(WaitUntil([] { return SelectionText() != "before"; }));
-    if (Allowed()) {
-        EXPECT_THAT(SelectionText(), testing::StartsWith(Words));
-    } else {
-        EXPECT_EQ(SelectionText(), "");
-    }
+    // The word of the second click comes first.
+    const auto offered = [this] {
+        const std::string text = SelectionText();
+        return Allowed() ? text.starts_with(Words + ' ' + Words) : text.empty();
+    };
+    EXPECT_TRUE(WaitUntil(offered)) << SelectionText();
     EXPECT_EQ(book.Exit(), 0);
 }
 
