@@ -8,6 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace qb::test {
 namespace {
 
@@ -121,6 +126,43 @@ TEST_P(BookBans, AWindowKeepsTheBansOfItsBookWhenTheWindowThatOpenedItHasClosed)
     EXPECT_THAT(ClipboardText(), testing::StartsWith(Expected(Words)));
     ASSERT_TRUE(Press("C sel " + std::string(Allowed() ? "1" : "0") + " 1", {"x"}));
     EXPECT_EQ(book.Exit(), 0);
+}
+
+/// A loopback port on which nothing listens, or else whether something does.
+int FreePort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Listens(int port)
+{
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool connected = ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(client);
+    return connected;
+}
+
+TEST(BookBans, TheEnginesDeveloperToolsStayOffWhateverTheEnvironmentSays)
+{
+    const TempFolder folder;
+    const std::string path = WriteExecutable(folder / "book.exe", MakePackage({{"a.htm", Page("A")}}));
+    for (const auto& [variable, value] : {std::pair{"QTWEBENGINE_REMOTE_DEBUGGING", "127.0.0.1:"},
+                                          {"QTWEBENGINE_CHROMIUM_FLAGS", "--remote-debugging-port="}}) {
+        const int port = FreePort();
+        setenv(variable, (value + std::to_string(port)).c_str(), 1);
+        RunningBook book(path);
+        unsetenv(variable);
+        ASSERT_TRUE(book.Shows("A none 0 0"));
+        EXPECT_FALSE(Listens(port)) << variable;
+        EXPECT_EQ(book.Exit(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BookBans, testing::Bool(), [](const auto& info) {
