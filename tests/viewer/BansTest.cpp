@@ -149,7 +149,7 @@ bool Listens(int port)
     return connected;
 }
 
-TEST(BookBans, TheEnginesDeveloperToolsStayOffWhateverTheEnvironmentSays)
+TEST(BookEngine, OpensNoDeveloperToolsWhateverTheEnvironmentSays)
 {
     const TempFolder folder;
     const std::string path = WriteExecutable(folder / "book.exe", MakePackage({{"a.htm", Page("A")}}));
