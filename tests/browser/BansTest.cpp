@@ -169,24 +169,60 @@ TEST_F(BrowserBans, TheMouseButtonsAndTheEnginesMenuTravelOnceByTheBooksCommands
 
 TEST_F(BrowserBans, APinchChangesTheTextSizeByTheBooksCommandsOnlyWhereTheBookAllowsIt)
 {
-    const auto pinch = [this](Qt::NativeGestureType type, double value) {
-        // Where the engine takes its input. The X server of the tests cannot make a touchpad's gesture.
-        QWidget* const target = Web().focusProxy()->focusProxy();
-        const QPointF middle = target->rect().center();
+    // Where the engine takes its input. The X server of the tests makes neither a touchpad's gesture nor a
+    // touchscreen's touches.
+    const auto target = [this] { return Web().focusProxy()->focusProxy(); };
+    const auto touchpad = [&](Qt::NativeGestureType type, double value) {
+        const QPointF middle = target()->rect().center();
         QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, middle, middle,
-                                  target->mapToGlobal(middle), value, {});
-        QApplication::sendEvent(target, &event);
+                                  target()->mapToGlobal(middle), value, {});
+        QApplication::sendEvent(target(), &event);
+    };
+    const QPointingDevice screen("screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 2,
+                                 0);
+    const auto touchscreen = [&](QEvent::Type type, double span) {
+        const QPointF middle = target()->rect().center();
+        QList<QEventPoint> points;
+        for (const int finger : {0, 1}) {
+            const QPointF at = middle + QPointF((finger ? span : -span) / 2, 0);
+            const auto state = type == QEvent::TouchBegin ? QEventPoint::State::Pressed
+                               : type == QEvent::TouchEnd ? QEventPoint::State::Released
+                                                          : QEventPoint::State::Updated;
+            points.append(QEventPoint(finger, state, at, target()->mapToGlobal(at)));
+        }
+        QTouchEvent event(type, &screen, Qt::NoModifier, points);
+        QApplication::sendEvent(target(), &event);
+    };
+    const std::pair<std::function<void()>, std::string> pinches[] = {
+        {[&] {
+             touchpad(Qt::BeginNativeGesture, 0);
+             for (int step = 0; step < 3; ++step)
+                 touchpad(Qt::ZoomNativeGesture, 0.1);
+             touchpad(Qt::EndNativeGesture, 0);
+         },
+         "Larger"},
+        {[&] {
+             touchscreen(QEvent::TouchBegin, 100);
+             for (const double span : {110, 120, 130})
+                 touchscreen(QEvent::TouchUpdate, span);
+             touchscreen(QEvent::TouchEnd, 130);
+         },
+         "Largest"},
     };
     // The text size lasts from book to book.
     for (const bool allowed : {false, true}) {
         Open(Book, allowed ? Banning({}) : Banning({DisableFont}));
-        pinch(Qt::BeginNativeGesture, 0);
-        for (int step = 0; step < 3; ++step)
-            pinch(Qt::ZoomNativeGesture, 0.1);
-        pinch(Qt::EndNativeGesture, 0);
-        const std::string size = allowed ? "Larger" : "Middle";
-        EXPECT_TRUE(Becomes("devicePixelRatio.toFixed(2)", allowed ? "1.25" : "1.00")) << Leave(allowed);
-        EXPECT_TRUE(Checked(("mm" + size).c_str()) && Checked(("pm" + size).c_str())) << Leave(allowed);
+        for (const auto& [pinch, larger] : pinches) {
+            pinch();
+            const std::string size = allowed ? larger : "Middle";
+            EXPECT_TRUE(Becomes("devicePixelRatio.toFixed(2)", allowed && larger == "Larger" ? "1.25"
+                                                               : allowed                     ? "1.50"
+                                                                                             : "1.00"))
+                << size << ", " << Leave(allowed);
+            EXPECT_TRUE(Checked(("mm" + size).c_str()) && Checked(("pm" + size).c_str())) << Leave(allowed);
+            EXPECT_EQ(Value("visualViewport.scale"), "1");
+        }
     }
 }
 

@@ -13,11 +13,13 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMenu>
 #include <QMimeData>
 #include <QNativeGestureEvent>
 #include <QQuickWidget>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
@@ -269,6 +271,12 @@ bool WebView::TakesInput(QObject& receiver, QEvent& event)
         case QEvent::NativeGesture:
             taken = TakesPinch(static_cast<QNativeGestureEvent&>(event));
             break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            FollowTouch(static_cast<QTouchEvent&>(event));
+            break;
         default:
             break;
         }
@@ -309,12 +317,7 @@ bool WebView::TakesPinch(const QNativeGestureEvent& pinch)
     // The engine would magnify the page by itself, past the text sizes.
     switch (pinch.gestureType()) {
     case Qt::ZoomNativeGesture:
-        pinchScale_ += pinch.value();
-        while (std::abs(pinchScale_) >= PinchStep) {
-            const bool larger = pinchScale_ > 0;
-            pinchScale_ -= larger ? PinchStep : -PinchStep;
-            Request(larger ? OwnCommand::ZoomIn : OwnCommand::ZoomOut);
-        }
+        Pinch(pinch.value());
         return true;
     case Qt::SmartZoomNativeGesture:
         Request(OwnCommand::ZoomReset);
@@ -324,6 +327,31 @@ bool WebView::TakesPinch(const QNativeGestureEvent& pinch)
         return false;
     default:
         return false;
+    }
+}
+
+void WebView::FollowTouch(const QTouchEvent& touch)
+{
+    // The engine's own pinch is off. Two fingers that part or close step the text size; the engine still
+    // sees them, to scroll.
+    const QList<QEventPoint>& points = touch.points();
+    const bool two =
+        points.size() == 2 && touch.type() != QEvent::TouchEnd && touch.type() != QEvent::TouchCancel;
+    const double span = two ? QLineF(points[0].globalPosition(), points[1].globalPosition()).length() : 0;
+    if (span > 0 && touchSpan_ > 0)
+        Pinch(span / touchSpan_ - 1);
+    else
+        pinchScale_ = 0;
+    touchSpan_ = span;
+}
+
+void WebView::Pinch(double scale)
+{
+    pinchScale_ += scale;
+    while (std::abs(pinchScale_) >= PinchStep) {
+        const bool larger = pinchScale_ > 0;
+        pinchScale_ -= larger ? PinchStep : -PinchStep;
+        Request(larger ? OwnCommand::ZoomIn : OwnCommand::ZoomOut);
     }
 }
 

@@ -8,6 +8,7 @@
 
 class QKeyEvent;
 class QNativeGestureEvent;
+class QTouchEvent;
 class QWheelEvent;
 
 namespace qb {
@@ -78,6 +79,9 @@ private:
     bool TakesKey(const QKeyEvent& key, const QWidget& receiver);
     bool TakesWheel(const QWheelEvent& wheel);
     bool TakesPinch(const QNativeGestureEvent& pinch);
+    void FollowTouch(const QTouchEvent& touch);
+    /// By this part of the scale, toward the next text size.
+    void Pinch(double scale);
     /// Now or later, as OpensDialog says.
     void Request(OwnCommand command);
     /// As the host allows; false when it is left to the engine.
@@ -101,6 +105,7 @@ private:
     OwnCommands bans_;      // of a window that a page opened
     int wheelTurn_ = 0;     // with Ctrl held, toward the next text size
     double pinchScale_ = 0; // toward the next text size
+    double touchSpan_ = 0;  // between two fingers on a touchscreen, when last seen
 };
 
 } // namespace qb
