@@ -147,6 +147,34 @@ TEST(ExecutableBook, ADamagedPageEndsItButKeepsTheBookmarks)
     EXPECT_THAT(ReadText(UserDataFolder() + "QbkBookmark.ini"), HasSubstr("0=2;0;0;\n1=-1;-1;-1;\n"));
 }
 
+TEST(ExecutableBook, KeepsItsBookmarksWhateverEndsIt)
+{
+    struct Case {
+        int Signal;
+        bool DialogOpen;
+    };
+    FixedOptions options;
+    options.Extra.AboutText = "About it";
+    const TempFolder folder;
+    const std::string path = WriteExecutable(
+        folder / "book.exe", MakePackage({{"a.htm", Html("A")}, {"b.htm", Html("B")}}, options));
+    for (const auto [signal, dialogOpen] :
+         {Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGINT, false}, Case{SIGTERM, true}}) {
+        DeleteFile(UserDataFolder() + "QbkBookmark.ini");
+        RunningBook book(path);
+        ASSERT_TRUE(book.Shows("A"));
+        ASSERT_TRUE(book.MenuKeys({"alt+e", "Up", "Right", "a"}));
+        if (dialogOpen) {
+            book.Keys({"alt+h", "a"});
+            ASSERT_TRUE(WaitForWindow("About it"));
+        }
+        kill(book.Id(), signal);
+        EXPECT_EQ(book.Wait(), 0) << strsignal(signal);
+        EXPECT_THAT(ReadText(UserDataFolder() + "QbkBookmark.ini"), HasSubstr("0=2;0;0;\n1=-1;-1;-1;\n"))
+            << strsignal(signal);
+    }
+}
+
 TEST(ExecutableBook, TheRegistrationSwitchesDoNotOpenTheBook)
 {
     const std::string registry = UserConfigFolder() + "registry.ini";
