@@ -54,29 +54,34 @@ HResult TOurNSHandler::Start(const std::string& address, IInternetProtocolSink& 
     bytesRead_ = 0;
     if (!LowerAscii(address).starts_with(ZovScheme) || !LoadData(address))
         return HResult::UseDefaultProtocolHandler;
-    sink.ReportData(FirstData | LastData | DataFullyAvailable, pageData_.size(), pageData_.size());
+    sink.ReportData(FirstData | LastData | DataFullyAvailable, pageData_->size(), pageData_->size());
     sink.ReportResult(HResult::Ok);
     return HResult::Ok;
 }
 
 bool TOurNSHandler::LoadData(const std::string& address)
 {
-    pageData_ = lookup_(address);
-    return !pageData_.empty();
+    pageData_.reset();
+    Bytes page = lookup_(address);
+    if (page.empty())
+        return false;
+    pageData_ = std::make_shared<const Bytes>(std::move(page));
+    return true;
 }
 
 HResult TOurNSHandler::Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead)
 {
-    const ByteSpan rest = ByteSpan(pageData_).subspan(bytesRead_);
+    const ByteSpan page = pageData_ ? ByteSpan(*pageData_) : ByteSpan();
+    const ByteSpan rest = page.subspan(bytesRead_);
     bytesRead = std::min(buffer.size(), rest.size());
     std::ranges::copy(rest.first(bytesRead), buffer.begin());
     bytesRead_ += bytesRead;
-    return bytesRead_ == pageData_.size() ? HResult::False : HResult::Pending;
+    return bytesRead_ == page.size() ? HResult::False : HResult::Pending;
 }
 
 HResult TOurNSHandler::Terminate()
 {
-    pageData_ = Bytes();
+    pageData_.reset();
     bytesRead_ = 0;
     return HResult::Ok;
 }

@@ -22,12 +22,13 @@ public:
     HResult Start(const std::string& address, IInternetProtocolSink& sink) override;
     HResult Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead) override;
     HResult Terminate() override;
+    SharedBytes Held() const override { return pageData_; }
 
 private:
     bool LoadData(const std::string& address);
 
     PageLookup lookup_;
-    Bytes pageData_;
+    SharedBytes pageData_;
     std::size_t bytesRead_ = 0;
 };
 

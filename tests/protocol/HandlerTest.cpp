@@ -22,7 +22,7 @@ std::string Served(PageLookup lookup, const std::string& address)
         return ToBytes(path == "empty" ? "" : "<" + path + ">");
     };
 
-    const std::optional<Bytes> page = InternetSession().Fetch(address);
+    const SharedBytes page = InternetSession().Fetch(address);
     if (!page)
         return "not served";
     const std::string text(AsText(*page));
@@ -90,7 +90,7 @@ TEST(Handler, TheProtocolObjectMayGoWhileItsEventRuns)
         protocol.reset();
         return ToBytes(page);
     };
-    EXPECT_EQ(InternetSession().Fetch("zov://qbk/a"), Bytes(100, 'x'));
+    EXPECT_EQ(*InternetSession().Fetch("zov://qbk/a"), Bytes(100, 'x'));
     EXPECT_FALSE(InternetSession().Fetch("zov://qbk/a"));
 }
 

@@ -1,0 +1,78 @@
+// A page that reads a large entry of its book: the memory that serving it adds to the program, against the
+// entry's own size.
+#include "bench/Bench.h"
+#include "common/app/AboutForm.h"
+#include "common/app/MyWebBrowser.h"
+#include "common/app/PassForm.h"
+#include "common/app/Zov.h"
+#include "common/protocol/Address.h"
+#include "common/protocol/OurNSHandler.h"
+#include "common/protocol/Protocol.h"
+#include "maker/browser/ViewForm.h"
+#include "platform/web/ComServer.h"
+#include "platform/windows/qt/QtApplication.h"
+#include "tests/support/Books.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Files.h"
+#include "tests/support/Wait.h"
+#include "tests/support/Widgets.h"
+
+namespace qb::bench {
+namespace {
+
+constexpr std::size_t EntrySize = std::size_t{512} << 20;
+
+const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
+    const test::TempFolder folder;
+    const test::Desktop desktop;
+    const QtApplication application;
+    test::WhileWaiting = [] { QtApplication::processEvents(); };
+    maker::ZovUnit unit{folder / "quillbinder"};
+    ComServer server{OurNSHandlerClass(MakerPages)};
+    if (!server.Start({}))
+        throw std::runtime_error("Cannot start the page server");
+    TProtocol protocol;
+    protocol.Register();
+
+    maker::TfrmView view;
+    new maker::TfrmPass(&view);
+    new maker::TfrmAbout(&view);
+    protocol.OnGetData = std::bind_front(&maker::TfrmView::GetPageStream, &view);
+    view.show();
+    {
+        std::string text(EntrySize, ' ');
+        for (std::size_t line = 0; line + 64 <= text.size(); line += 64) {
+            const std::string number = "line " + std::to_string(line / 64);
+            std::ranges::copy(number, text.begin() + static_cast<std::ptrdiff_t>(line));
+            text[line + 63] = '\n';
+        }
+        test::FixedOptions fast;
+        fast.Options.CompressLevel = 1; // zlib's best level would take minutes over so much
+        test::WritePackage(
+            folder / "large.qbk",
+            {{"index.htm", test::Html("Home"), "Home"},
+             {"read.htm",
+              test::Html("", "<script>const request = new XMLHttpRequest;"
+                             "request.open('GET', 'large.txt'); request.responseType = 'arraybuffer';"
+                             "request.onload = () => document.title = 'read ' + request.response.byteLength;"
+                             "request.send()</script>")},
+             {"large.txt", std::move(text)}},
+            fast);
+    }
+    view.OpenBook(folder / "large.qbk");
+    auto& web = test::Find<maker::TMyWebBrowser>(view, "mWeb");
+    if (!test::WaitUntil([&] { return !web.Busy(); }))
+        throw std::runtime_error("The home page does not open");
+
+    const auto read = [&] {
+        web.NavigateWithMethod(AddressOfEntry("read.htm"));
+        if (!test::WaitUntil(
+                [&] { return view.windowTitle().contains("read " + QString::number(EntrySize)); }))
+            throw std::runtime_error("The page cannot read the entry");
+    };
+    ReportRatio("a page reading a 512 MiB entry: peak memory it adds / the entry",
+                PeakMemoryAddedBy(read) / static_cast<double>(EntrySize), 1.1);
+});
+
+} // namespace
+} // namespace qb::bench
