@@ -20,7 +20,7 @@
 namespace qb::bench {
 namespace {
 
-constexpr std::size_t EntrySize = std::size_t{512} << 20;
+constexpr std::size_t EntrySize = std::size_t{256} << 20;
 
 const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
     const test::TempFolder folder;
@@ -52,10 +52,16 @@ const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
             folder / "large.qbk",
             {{"index.htm", test::Html("Home"), "Home"},
              {"read.htm",
-              test::Html("", "<script>const request = new XMLHttpRequest;"
-                             "request.open('GET', 'large.txt'); request.responseType = 'arraybuffer';"
-                             "request.onload = () => document.title = 'read ' + request.response.byteLength;"
-                             "request.send()</script>")},
+              test::Html(
+                  "",
+                  "<script>const readers = Number(location.search.slice(1)); let left = readers, read = 0;"
+                  "for (let reader = 0; reader < readers; ++reader) {"
+                  "const request = new XMLHttpRequest; request.open('GET', 'large.txt');"
+                  "request.responseType = 'arraybuffer'; request.onload = () => {"
+                  "read += request.response.byteLength;"
+                  "if (--left == 0) document.title = 'read ' + read };"
+                  "request.onerror = () => document.title = 'failed';"
+                  "request.send() }</script>")},
              {"large.txt", std::move(text)}},
             fast);
     }
@@ -64,14 +70,19 @@ const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
     if (!test::WaitUntil([&] { return !web.Busy(); }))
         throw std::runtime_error("The home page does not open");
 
-    const auto read = [&] {
-        web.NavigateWithMethod(AddressOfEntry("read.htm"));
-        if (!test::WaitUntil(
-                [&] { return view.windowTitle().contains("read " + QString::number(EntrySize)); }))
-            throw std::runtime_error("The page cannot read the entry");
+    const auto read = [&](int readers) {
+        return [&, readers] {
+            web.NavigateWithMethod(AddressOfEntry("read.htm") + '?' + std::to_string(readers));
+            const QString done = "read " + QString::number(readers * EntrySize);
+            if (!test::WaitUntil([&] { return view.windowTitle().contains(done); }, std::chrono::minutes(5)))
+                throw std::runtime_error("The page cannot read the entry: " +
+                                         view.windowTitle().toStdString());
+        };
     };
-    ReportRatio("a page reading a 512 MiB entry: peak memory it adds / the entry",
-                PeakMemoryAddedBy(read) / static_cast<double>(EntrySize), 1.1);
+    ReportRatio("a page reading a 256 MiB entry: peak memory it adds / the entry",
+                PeakMemoryAddedBy(read(1)) / static_cast<double>(EntrySize), 1.1);
+    ReportRatio("the same, four times at once", PeakMemoryAddedBy(read(4)) / static_cast<double>(EntrySize),
+                1.1);
 });
 
 } // namespace
