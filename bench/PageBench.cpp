@@ -1,19 +1,11 @@
 // A page that reads a large entry of its book: the memory that serving it adds to the program, against the
 // entry's own size.
 #include "bench/Bench.h"
-#include "common/app/AboutForm.h"
+#include "bench/BookBrowser.h"
 #include "common/app/MyWebBrowser.h"
-#include "common/app/PassForm.h"
-#include "common/app/Zov.h"
 #include "common/protocol/Address.h"
-#include "common/protocol/OurNSHandler.h"
-#include "common/protocol/Protocol.h"
-#include "maker/browser/ViewForm.h"
-#include "platform/web/ComServer.h"
 #include "platform/windows/qt/QtApplication.h"
 #include "tests/support/Books.h"
-#include "tests/support/Desktop.h"
-#include "tests/support/Files.h"
 #include "tests/support/Wait.h"
 #include "tests/support/Widgets.h"
 
@@ -23,22 +15,9 @@ namespace {
 constexpr std::size_t EntrySize = std::size_t{256} << 20;
 
 const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
-    const test::TempFolder folder;
-    const test::Desktop desktop;
-    const QtApplication application;
+    BookBrowser browser;
+    maker::TfrmView& view = browser.View;
     test::WhileWaiting = [] { QtApplication::processEvents(); };
-    maker::ZovUnit unit{folder / "quillbinder"};
-    ComServer server{OurNSHandlerClass(MakerPages)};
-    if (!server.Start({}))
-        throw std::runtime_error("Cannot start the page server");
-    TProtocol protocol;
-    protocol.Register();
-
-    maker::TfrmView view;
-    new maker::TfrmPass(&view);
-    new maker::TfrmAbout(&view);
-    protocol.OnGetData = std::bind_front(&maker::TfrmView::GetPageStream, &view);
-    view.show();
     {
         std::string text(EntrySize, ' ');
         for (std::size_t line = 0; line + 64 <= text.size(); line += 64) {
@@ -49,7 +28,7 @@ const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
         test::FixedOptions fast;
         fast.Options.CompressLevel = 1; // zlib's best level would take minutes over so much
         test::WritePackage(
-            folder / "large.qbk",
+            browser.Folder / "large.qbk",
             {{"index.htm", test::Html("Home"), "Home"},
              {"read.htm",
               test::Html(
@@ -65,7 +44,7 @@ const Benchmark LargePage("large-page", [](const std::string& /*site*/) {
              {"large.txt", std::move(text)}},
             fast);
     }
-    view.OpenBook(folder / "large.qbk");
+    view.OpenBook(browser.Folder / "large.qbk");
     auto& web = test::Find<maker::TMyWebBrowser>(view, "mWeb");
     if (!test::WaitUntil([&] { return !web.Busy(); }))
         throw std::runtime_error("The home page does not open");
