@@ -4,11 +4,13 @@
 #include "common/text/HtmlPage.h"
 #include "platform/system/Folder.h"
 #include "platform/system/Path.h"
+#include "platform/system/Text.h"
 #include "tests/support/Books.h"
 #include "tests/support/Files.h"
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 
@@ -43,6 +45,15 @@ bool RunApart(const Run& run, const std::string& site)
     int status = 1;
     waitpid(child, &status, 0);
     return status == 0;
+}
+
+/// A line of /proc/self/status, in bytes.
+double StatusBytes(std::string_view key)
+{
+    const std::string status = test::ReadText("/proc/self/status");
+    std::string_view rest = status;
+    TakeUntil(rest, "\n" + std::string(key) + ":");
+    return static_cast<double>(ParseInteger(Trim(TakeUntil(rest, "kB"))).value_or(0)) * 1024;
 }
 
 } // namespace
@@ -80,6 +91,14 @@ void ReportRatio(std::string_view what, double ratio, double limit)
     std::cout << std::fixed << std::setprecision(2) << std::left << std::setw(76) << what << std::right
               << std::setw(6) << ratio << "  (at most " << limit << (ratio <= limit ? ")" : ": MISSED)")
               << std::endl;
+}
+
+double PeakMemoryAddedBy(const std::function<void()>& work)
+{
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak is now what the process holds
+    const double before = StatusBytes("VmRSS");
+    work();
+    return StatusBytes("VmHWM") - before;
 }
 
 std::vector<TLZFiledata> SiteFiles(const std::string& site)

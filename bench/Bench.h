@@ -22,6 +22,10 @@ double TimeRatio(const std::function<void()>& subject, const std::function<void(
 
 void ReportRatio(std::string_view what, double ratio, double limit);
 
+/// The most memory that `work` adds to the process at any moment. The libraries the benchmark loads do not
+/// count, so the figure is the same whatever else is linked into it.
+double PeakMemoryAddedBy(const std::function<void()>& work);
+
 /// Every file of the site as a project entry; the top folder's index.html is the home page.
 std::vector<TLZFiledata> SiteFiles(const std::string& site);
 /// Compiles the site with the default options; returns `path`.

@@ -1,17 +1,8 @@
 // The book browser's full-text search, from its Find button to its result list, on a large generated book:
 // what a hit costs on top of reading and converting every page.
 #include "bench/Bench.h"
-#include "common/app/AboutForm.h"
-#include "common/app/PassForm.h"
-#include "common/app/Zov.h"
-#include "common/protocol/OurNSHandler.h"
-#include "common/protocol/Protocol.h"
-#include "maker/browser/ViewForm.h"
-#include "platform/web/ComServer.h"
-#include "platform/windows/qt/QtApplication.h"
+#include "bench/BookBrowser.h"
 #include "tests/support/Books.h"
-#include "tests/support/Desktop.h"
-#include "tests/support/Files.h"
 #include "tests/support/Widgets.h"
 
 #include <QAction>
@@ -43,22 +34,9 @@ std::vector<test::Page> LargeBook()
 }
 
 const Benchmark BrowserSearch("browser-search", [](const std::string& /*site*/) {
-    const test::TempFolder folder;
-    const test::Desktop desktop;
-    const QtApplication application;
-    maker::ZovUnit unit{folder / "quillbinder"};
-    ComServer server{OurNSHandlerClass(MakerPages)};
-    if (!server.Start({}))
-        throw std::runtime_error("Cannot start the page server");
-    TProtocol protocol;
-    protocol.Register();
-
-    maker::TfrmView view;
-    new maker::TfrmPass(&view);
-    new maker::TfrmAbout(&view);
-    protocol.OnGetData = std::bind_front(&maker::TfrmView::GetPageStream, &view);
-    view.show();
-    view.OpenBook(test::WritePackage(folder / "large.qbk", LargeBook()));
+    BookBrowser browser;
+    maker::TfrmView& view = browser.View;
+    view.OpenBook(test::WritePackage(browser.Folder / "large.qbk", LargeBook()));
     test::Find<QAction>(view, "mmFullText").trigger();
 
     auto& words = test::Find<QLineEdit>(view, "edtTest");

@@ -6,7 +6,6 @@
 #include "tests/support/Books.h"
 #include "tests/support/Files.h"
 
-#include <fstream>
 #include <memory>
 
 #include <zlib.h>
@@ -26,25 +25,6 @@ private:
     bool AskPassword(PasswordMode, const MD5Digest&) override { return false; }
     void Report(BookFailure) override { throw std::runtime_error("Cannot read " + FileName); }
 };
-
-/// A line of /proc/self/status, in bytes.
-double StatusBytes(std::string_view key)
-{
-    const std::string status = test::ReadText("/proc/self/status");
-    std::string_view rest = status;
-    TakeUntil(rest, "\n" + std::string(key) + ":");
-    return static_cast<double>(ParseInteger(Trim(TakeUntil(rest, "kB"))).value_or(0)) * 1024;
-}
-
-/// The most memory that `work` adds to the process at any moment. The libraries the benchmark loads do not
-/// count, so the figure is the same whatever else is linked into it.
-double PeakMemoryAddedBy(const std::function<void()>& work)
-{
-    std::ofstream("/proc/self/clear_refs") << "5"; // the peak is now what the process holds
-    const double before = StatusBytes("VmRSS");
-    work();
-    return StatusBytes("VmHWM") - before;
-}
 
 void BareDeflate(const std::vector<TLZFiledata>& files)
 {

@@ -3,6 +3,7 @@
 
 #include "maker/StoppableForm.h"
 #include "maker/project/ProjectList.h"
+#include "platform/windows/qt/Paced.h"
 
 #include <QPointer>
 
@@ -24,12 +25,18 @@ public:
 
 private:
     void btnStopClick() override;
-    void ShowProgress(const ProjectItem& item);
+    void ShowProgress();
 
     QLabel* lblCount;
     QProgressBar* pbStat;
     int counter_ = 0;
     bool stopped_ = false;
+    // What the window and the list are to show, which they show once a frame at most.
+    QString caption_;
+    int position_ = 0;
+    ProjectView* listView_ = nullptr;  // during a scan
+    std::vector<ProjectItem> waiting_; // found, and not yet in the list
+    PacedUpdate progress_{[this] { ShowProgress(); }};
 };
 
 inline QPointer<TfrmAddFiles> frmAddFiles;

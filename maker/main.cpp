@@ -1,6 +1,7 @@
 // The maker's entry point.
 #include "common/app/Messages.h"
 #include "maker/Program.h"
+#include "platform/windows/SessionEnd.h"
 #include "platform/windows/qt/QtApplication.h"
 
 int main(int argc, char** argv)
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 
     QtApplication application;
     application.OnError = maker::ShowException;
+    const SessionEnd sessionEnd;
     try {
         maker::MakerProgram program(ExecutablePath(), CommandLine(argv + 1, argv + argc));
         return program.Start() ? QtApplication::exec() : EXIT_SUCCESS;

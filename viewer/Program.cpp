@@ -1,6 +1,7 @@
 #include "viewer/Program.h"
 
 #include "common/protocol/Protocol.h"
+#include "platform/windows/SessionEnd.h"
 #include "viewer/AboutForm.h"
 #include "viewer/Globals.h"
 #include "viewer/OptionForm.h"
@@ -28,6 +29,7 @@ int RunViewer(const std::string& programFile, const CommandLine& arguments)
 {
     ProgramFile = programFile;
     const WindowSystem windows;
+    const SessionEnd sessionEnd;
     try {
         ComServer server(OurNSHandlerClass(ViewerPages));
         if (server.Start(arguments))

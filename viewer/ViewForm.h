@@ -57,7 +57,7 @@ private:
 
     // Pages, browser events and the content tree.
     IndexOfName Entries() const;
-    Bytes GetPageStream(const std::string& path);
+    SharedBytes GetPageStream(const std::string& path);
     void GoHome();
     void NavigateTo(const std::string& url);
     void FillContentTree(bool htmlMode);

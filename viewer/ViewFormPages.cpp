@@ -12,9 +12,9 @@ IndexOfName TfrmView::Entries() const
     return [this](const std::string& name) { return decoder_.IndexOf(name); };
 }
 
-Bytes TfrmView::GetPageStream(const std::string& path)
+SharedBytes TfrmView::GetPageStream(const std::string& path)
 {
-    return decoder_.GetPage(EntryOfPath(path, Entries())).value_or(Bytes{});
+    return decoder_.SharedPage(EntryOfPath(path, Entries()));
 }
 
 void TfrmView::GoHome()

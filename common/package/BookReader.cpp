@@ -31,6 +31,9 @@ void BookReader::Close()
 {
     stream_.reset();
     opened_ = false;
+    // A book opened again, by any name, may be another.
+    shared_.reset();
+    sharedIndex_ = -1;
 }
 
 bool BookReader::ReadBook()
@@ -138,19 +141,44 @@ int BookReader::IndexOf(std::string_view name) const
 
 std::optional<Bytes> BookReader::GetPage(int index)
 {
+    const TLZItem* item = Admit(index);
+    return item ? ReadPage(index, *item) : std::nullopt;
+}
+
+SharedBytes BookReader::SharedPage(int index)
+{
+    const TLZItem* item = Admit(index);
+    if (!item)
+        return nullptr;
+    if (SharedBytes held = shared_.lock(); held && index == sharedIndex_)
+        return held;
+    std::optional<Bytes> page = ReadPage(index, *item);
+    if (!page)
+        return nullptr;
+    auto shared = std::make_shared<const Bytes>(std::move(*page));
+    sharedIndex_ = index;
+    shared_ = shared;
+    return shared;
+}
+
+const TLZItem* BookReader::Admit(int index)
+{
     const TLZItem* item = items_.GetItem(index);
     if (!opened_ || !item)
-        return std::nullopt;
-
+        return nullptr;
     if (item->Flags.Has(EntryFlag::PagePassword) && !MD5Match(defaultPagePassword_, item->PasswordDigest))
         if (!AskPassword(PasswordMode::Page, item->PasswordDigest) || !opened_)
-            return std::nullopt;
+            return nullptr;
+    return item;
+}
 
+std::optional<Bytes> BookReader::ReadPage(int index, const TLZItem& item)
+{
     auto failure = BookFailure::CorruptPage;
     try {
-        Bytes stored = stream_->ReadAt(offsets_[static_cast<std::size_t>(index)], item->StoredSize);
-        if (CrcStream(stored) == item->Crc) {
-            if (item->Flags.Has(EntryFlag::Compressed))
+        Bytes stored = stream_->ReadAt(offsets_[static_cast<std::size_t>(index)], item.StoredSize);
+        if (CrcStream(stored) == item.Crc) {
+            if (item.Flags.Has(EntryFlag::Compressed))
                 return Process(stored, Mode::Decompress);
             return stored;
         }

@@ -44,6 +44,8 @@ public:
     int IndexOf(std::string_view name) const;
     /// Nothing when the reader is closed, the index is none, the password is refused or the page is damaged.
     std::optional<Bytes> GetPage(int index);
+    /// The same, shared: while one that it gave is still held, the same page comes again without being read.
+    SharedBytes SharedPage(int index);
 
 protected:
     /// False after a failure, which has been reported.
@@ -65,6 +67,9 @@ protected:
 
 private:
     std::optional<BookFailure> TryReadBook();
+    /// The entry, once its password has been given; null when there is none to read.
+    const TLZItem* Admit(int index);
+    std::optional<Bytes> ReadPage(int index, const TLZItem& item);
     void ReadDirectory();
     void BuildIndex();
 
@@ -80,6 +85,10 @@ private:
     std::vector<std::uint64_t> offsets_;
     std::unordered_map<std::string_view, int> byName_;
     std::unordered_map<std::string, int> byFoldedName_;
+
+    // A page may ask for one large entry many times at once.
+    int sharedIndex_ = -1;
+    std::weak_ptr<const Bytes> shared_;
 };
 
 } // namespace qb

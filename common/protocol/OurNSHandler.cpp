@@ -17,36 +17,34 @@ constexpr std::string_view ApologyPage =
     R"(</font></p></center></html>)";
 static_assert(ApologyPage.size() == 225);
 
-Bytes BookPage(const std::string& path)
+SharedBytes BookPage(const std::string& path)
 {
-    return Protocol ? Protocol->GetData(path) : Bytes{};
+    return Protocol ? Protocol->GetData(path) : nullptr;
 }
 
-Bytes ResourcePage(std::string_view path)
+SharedBytes ResourcePage(std::string_view path)
 {
     // A link to "#" within a welcome page must not keep it from being refreshed.
     const std::string name = ReplaceAll(path.substr(0, path.find_first_of("?#")), ".", "_");
     const Resource* const resource = ThisModule().Find(ResourceType::RcData, name);
-    return resource ? ToBytes(resource->Data) : Bytes{};
+    return resource ? std::make_shared<const Bytes>(ToBytes(resource->Data)) : nullptr;
 }
 
 } // namespace
 
-Bytes MakerPages(const std::string& address)
+SharedBytes MakerPages(const std::string& address)
 {
     if (IsResourceAddress(address))
         return ResourcePage(address.substr(ResourcePrefix.size()));
-    return IsBookAddress(address) ? BookPage(address.substr(BookPrefix.size())) : Bytes{};
+    return IsBookAddress(address) ? BookPage(address.substr(BookPrefix.size())) : nullptr;
 }
 
-Bytes ViewerPages(const std::string& address)
+SharedBytes ViewerPages(const std::string& address)
 {
     if (!IsBookAddress(address))
-        return {};
-    Bytes page = BookPage(WithForwardSlashes(address.substr(BookPrefix.size())));
-    if (page.empty())
-        return ToBytes(ApologyPage);
-    return page;
+        return nullptr;
+    SharedBytes page = BookPage(WithForwardSlashes(address.substr(BookPrefix.size())));
+    return page ? page : std::make_shared<const Bytes>(ToBytes(ApologyPage));
 }
 
 HResult TOurNSHandler::Start(const std::string& address, IInternetProtocolSink& sink)
@@ -54,7 +52,7 @@ HResult TOurNSHandler::Start(const std::string& address, IInternetProtocolSink& 
     bytesRead_ = 0;
     if (!LowerAscii(address).starts_with(ZovScheme) || !LoadData(address))
         return HResult::UseDefaultProtocolHandler;
-    sink.ReportData(FirstData | LastData | DataFullyAvailable, pageData_.size(), pageData_.size());
+    sink.ReportData(FirstData | LastData | DataFullyAvailable, pageData_->size(), pageData_->size());
     sink.ReportResult(HResult::Ok);
     return HResult::Ok;
 }
@@ -62,21 +60,24 @@ HResult TOurNSHandler::Start(const std::string& address, IInternetProtocolSink& 
 bool TOurNSHandler::LoadData(const std::string& address)
 {
     pageData_ = lookup_(address);
-    return !pageData_.empty();
+    if (pageData_ && pageData_->empty())
+        pageData_.reset();
+    return pageData_ != nullptr;
 }
 
 HResult TOurNSHandler::Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead)
 {
-    const ByteSpan rest = ByteSpan(pageData_).subspan(bytesRead_);
+    const ByteSpan page = pageData_ ? ByteSpan(*pageData_) : ByteSpan();
+    const ByteSpan rest = page.subspan(bytesRead_);
     bytesRead = std::min(buffer.size(), rest.size());
     std::ranges::copy(rest.first(bytesRead), buffer.begin());
     bytesRead_ += bytesRead;
-    return bytesRead_ == pageData_.size() ? HResult::False : HResult::Pending;
+    return bytesRead_ == page.size() ? HResult::False : HResult::Pending;
 }
 
 HResult TOurNSHandler::Terminate()
 {
-    pageData_ = Bytes();
+    pageData_.reset();
     bytesRead_ = 0;
     return HResult::Ok;
 }

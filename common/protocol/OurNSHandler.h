@@ -6,13 +6,13 @@
 
 namespace qb {
 
-/// The page of an address; no bytes when the address is not served.
-using PageLookup = Bytes (*)(const std::string& address);
+/// The page of an address; null or no bytes when the address is not served.
+using PageLookup = SharedBytes (*)(const std::string& address);
 
 /// The open book's pages, and the program's own resources under ResourcePrefix.
-Bytes MakerPages(const std::string& address);
+SharedBytes MakerPages(const std::string& address);
 /// The book's pages, with an apology in place of a missing one.
-Bytes ViewerPages(const std::string& address);
+SharedBytes ViewerPages(const std::string& address);
 
 class TOurNSHandler : public IInternetProtocol {
 public:
@@ -22,12 +22,13 @@ public:
     HResult Start(const std::string& address, IInternetProtocolSink& sink) override;
     HResult Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead) override;
     HResult Terminate() override;
+    SharedBytes Held() const override { return pageData_; }
 
 private:
     bool LoadData(const std::string& address);
 
     PageLookup lookup_;
-    Bytes pageData_;
+    SharedBytes pageData_;
     std::size_t bytesRead_ = 0;
 };
 

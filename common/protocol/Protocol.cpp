@@ -36,11 +36,12 @@ void TProtocol::Unregister()
     registered_ = false;
 }
 
-Bytes TProtocol::GetData(const std::string& path) const
+SharedBytes TProtocol::GetData(const std::string& path) const
 {
     // A copy, since the event may be detached while its handler shows a prompt.
     const TGetDataEvent event = OnGetData;
-    return event ? event(path) : Bytes{};
+    SharedBytes page = event ? event(path) : nullptr;
+    return page && !page->empty() ? page : nullptr;
 }
 
 } // namespace qb

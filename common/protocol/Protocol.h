@@ -10,10 +10,10 @@
 
 namespace qb {
 
-/// Gives the whole page, or no bytes when there is none. `path` is the address behind BookPrefix, still
-/// encoded and with its query and fragment: see EntryOfPath. The handler may show a modal prompt; it is not
-/// called again meanwhile.
-using TGetDataEvent = std::function<Bytes(const std::string& path)>;
+/// Gives the whole page, or null or no bytes when there is none. `path` is the address behind BookPrefix,
+/// still encoded and with its query and fragment: see EntryOfPath. The handler may show a modal prompt; it is
+/// not called again meanwhile.
+using TGetDataEvent = std::function<SharedBytes(const std::string& path)>;
 
 class TProtocol {
 public:
@@ -27,8 +27,8 @@ public:
     void Register();
     void Unregister();
 
-    /// An empty page counts as none.
-    Bytes GetData(const std::string& path) const;
+    /// Null when there is no page; an empty page counts as none.
+    SharedBytes GetData(const std::string& path) const;
 
     TGetDataEvent OnGetData;
 

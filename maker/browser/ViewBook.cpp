@@ -104,13 +104,13 @@ void TfrmView::ReleaseBook()
     bookmarks_->Unload();
 }
 
-Bytes TfrmView::GetPageStream(const std::string& path)
+SharedBytes TfrmView::GetPageStream(const std::string& path)
 {
     const auto book = decoder_;
     if (!book)
-        return {};
+        return nullptr;
     const int index = EntryOfPath(path, [&](const std::string& name) { return book->IndexOf(name); });
-    return book->GetPage(index).value_or(Bytes());
+    return book->SharedPage(index);
 }
 
 void TfrmView::mmSaveAsClick()

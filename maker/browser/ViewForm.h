@@ -30,7 +30,7 @@ public:
     void CloseBook();
 
     /// The page event of the protocol.
-    Bytes GetPageStream(const std::string& path);
+    SharedBytes GetPageStream(const std::string& path);
     /// Posts UM_OPENPARAM: the running loop opens the second of exactly two Arguments as a book.
     void PostOpenParam();
 

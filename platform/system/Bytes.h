@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@ namespace qb {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteSpan = std::span<const std::uint8_t>;
+/// A block that several owners read, and that goes with the last of them.
+using SharedBytes = std::shared_ptr<const Bytes>;
 
 inline ByteSpan AsBytes(std::string_view text)
 {

@@ -19,16 +19,16 @@ struct Progress : IInternetProtocolSink {
     HResult Result = HResult::Pending;
 };
 
-std::optional<Bytes> ReadAll(IInternetProtocol& handler, std::size_t size)
+SharedBytes ReadAll(IInternetProtocol& handler, std::size_t size)
 {
-    Bytes data(size);
-    for (std::span<std::uint8_t> rest = data;;) {
+    auto data = std::make_shared<Bytes>(size);
+    for (std::span<std::uint8_t> rest = *data;;) {
         std::size_t count = 0;
         const HResult result = handler.Read(rest, count);
         if (result == HResult::False)
             return data;
         if (result != HResult::Pending || count == 0)
-            return std::nullopt;
+            return nullptr;
         rest = rest.subspan(count);
     }
 }
@@ -70,20 +70,24 @@ void UrlSession::UnregisterNameSpace(const std::string& scheme)
     factories_.erase(scheme);
 }
 
-std::optional<Bytes> UrlSession::Fetch(const std::string& address) const
+SharedBytes UrlSession::Fetch(const std::string& address) const
 {
     const auto found = factories_.find(LowerAscii(address.substr(0, address.find(':'))));
     if (found == factories_.end() || !found->second)
-        return std::nullopt;
+        return nullptr;
 
     Progress progress;
     const std::unique_ptr<IUnknown> object = found->second();
     auto* const handler = object->QueryInterface<IInternetProtocol>();
     if (!handler || handler->Start(address, progress) != HResult::Ok)
-        return std::nullopt;
+        return nullptr;
 
     const ScopeExit terminate([handler] { handler->Terminate(); });
-    return progress.Result == HResult::Ok ? ReadAll(*handler, progress.Available) : std::nullopt;
+    if (progress.Result != HResult::Ok)
+        return nullptr;
+    if (SharedBytes held = handler->Held(); held && held->size() == progress.Available)
+        return held;
+    return ReadAll(*handler, progress.Available);
 }
 
 UrlSession& InternetSession()

@@ -25,6 +25,9 @@ public:
     /// False once everything has been read, Pending while there is more.
     virtual HResult Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead) = 0;
     virtual HResult Terminate() = 0;
+    /// The whole page between Start and Terminate, for a handler that holds it in one piece: the session
+    /// shares it rather than read out a copy.
+    virtual SharedBytes Held() const { return nullptr; }
 
     // A request cannot be steered once it has started.
     virtual HResult Continue() { return HResult::Ok; }
@@ -48,8 +51,8 @@ public:
     void RegisterNameSpace(const std::string& scheme, ClassFactory factory);
     void UnregisterNameSpace(const std::string& scheme);
 
-    /// Runs one request through a new handler; nothing when the address is not served.
-    std::optional<Bytes> Fetch(const std::string& address) const;
+    /// Runs one request through a new handler; null when the address is not served.
+    SharedBytes Fetch(const std::string& address) const;
 
 private:
     std::map<std::string, ClassFactory> factories_;

@@ -182,7 +182,7 @@ TEST_F(BrowserBooks, NothingOfThePreviousBookIsLeft)
 
     Choose("mmClose");
     EXPECT_TRUE(ShowsWelcomePage());
-    EXPECT_THAT(View->GetPageStream("a.htm"), IsEmpty());
+    EXPECT_FALSE(View->GetPageStream("a.htm"));
 }
 
 TEST_F(BrowserBooks, TheFolderOfTheLastBookIsKeptEvenWhileAnEditorRuns)

@@ -206,6 +206,27 @@ TEST_F(MakerProcess, EndsCleanlyWhileAnUpdateCheckWaits)
     EXPECT_TRUE(server.WaitForHangUp());
 }
 
+TEST_F(MakerProcess, KeepsItsRecentFolderWhateverEndsIt)
+{
+    struct Case {
+        int Signal;
+        bool OptionsOpen;
+    };
+    for (const auto [signal, optionsOpen] : {Case{SIGTERM, false}, Case{SIGTERM, true}, Case{SIGINT, true}}) {
+        DeleteFile(Bin / "quillbinder.ini");
+        Start(Site.Path());
+        // Once the options open, the scan is over.
+        PressUntil("ctrl+o", [] { return FindWindow("Option") != 0; });
+        if (!optionsOpen)
+            ExpectAndClose("Option");
+        kill(Maker->Id(), signal);
+        EXPECT_EQ(Maker->Wait(), 0) << strsignal(signal);
+        EXPECT_NE(ReadText(Bin / "quillbinder.ini").find("[Recent]\n0=" + Site.Path()), std::string::npos)
+            << strsignal(signal);
+        EXPECT_TRUE(FileExists(Bin / "Default.lng"));
+    }
+}
+
 TEST_F(MakerProcess, WorksWithoutWritableSettings)
 {
     CreateFolders(Bin / "quillbinder.ini");

@@ -8,6 +8,7 @@
 #include "tests/support/Books.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include <filesystem>
 
@@ -115,6 +116,28 @@ TEST_F(Scan, StopKeepsWhatWasFound)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(Scan, ShowsItsFirstFileAtOnceAndItsLastAtTheEnd)
+{
+    Start();
+    const auto& count = Find<QLabel>(*frmAddFiles, "lblCount");
+    std::vector<std::pair<int, std::string>> shown;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (count.isVisible() && count.text() != "0" &&
+            (shown.empty() || count.text().toInt() != shown.back().first))
+            shown.emplace_back(count.text().toInt(), FromQString(frmAddFiles->windowTitle()));
+    });
+    watch.start(0);
+    Drop({WriteLargeSite(Out / "large", 4)});
+
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_EQ(shown.front(), std::pair(1, std::string("index.htm")));
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the newest is shown last";
+    EXPECT_EQ(count.text(), "10001");
+    EXPECT_EQ(frmAddFiles->windowTitle(), "9/9/9/9/page.htm");
+    EXPECT_EQ(List().Project().ItemCount(), 10'001);
+}
+
 TEST_F(Scan, CommandsGivenMeanwhileDoNotDisturbIt)
 {
     Start();
@@ -125,10 +148,11 @@ TEST_F(Scan, CommandsGivenMeanwhileDoNotDisturbIt)
             Choose(command);
         Drop({Site.Path()});
     });
-    Drop({WriteLargeSite(Out / "large", 2)});
+    // Long enough to last for some frames, in which the window shows its progress and takes commands.
+    Drop({WriteLargeSite(Out / "large", 4)});
 
-    EXPECT_EQ(Captions(), Names(100, "page.htm"));
-    EXPECT_THAT(StatusPanels(), IsSupersetOf({"HomePage: ", "Count: 100"}));
+    EXPECT_EQ(Captions(), Names(10'000, "page.htm"));
+    EXPECT_THAT(StatusPanels(), IsSupersetOf({"HomePage: ", "Count: 10000"}));
 }
 
 } // namespace

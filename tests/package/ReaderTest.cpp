@@ -180,6 +180,27 @@ TEST(Reader, AsksForPasswords)
     EXPECT_EQ(reader.Failures.size(), 1U);
 }
 
+TEST(Reader, SharesAPageWhileItIsHeldButAsksForItsPasswordEachTime)
+{
+    const Bytes book = MakePackage({{"a", std::string(100'000, 'a'), "", "one"}, {"b", "B"}});
+    RecordingReader reader;
+    reader.KnownPasswords = {"one"};
+    ASSERT_TRUE(reader.Open(book));
+
+    const SharedBytes first = reader.SharedPage(reader.IndexOf("a"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, ToBytes(std::string(100'000, 'a')));
+    EXPECT_EQ(reader.SharedPage(reader.IndexOf("a")), first);
+    EXPECT_EQ(reader.Prompts.size(), 2U);
+    EXPECT_EQ(*reader.SharedPage(reader.IndexOf("b")), ToBytes("B"));
+
+    reader.KnownPasswords.clear();
+    EXPECT_FALSE(reader.SharedPage(reader.IndexOf("a")));
+    // Another book by the same name is read anew.
+    ASSERT_TRUE(reader.Open(MakePackage({{"a", "other"}})));
+    EXPECT_EQ(*reader.SharedPage(0), ToBytes("other"));
+}
+
 TEST(Reader, ExtractsOnlyInsideTheFolder)
 {
     RecordingReader reader;

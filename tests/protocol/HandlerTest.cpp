@@ -19,10 +19,10 @@ std::string Served(PageLookup lookup, const std::string& address)
     TProtocol protocol;
     protocol.Register();
     protocol.OnGetData = [](const std::string& path) {
-        return ToBytes(path == "empty" ? "" : "<" + path + ">");
+        return std::make_shared<const Bytes>(ToBytes(path == "empty" ? "" : "<" + path + ">"));
     };
 
-    const std::optional<Bytes> page = InternetSession().Fetch(address);
+    const SharedBytes page = InternetSession().Fetch(address);
     if (!page)
         return "not served";
     const std::string text(AsText(*page));
@@ -59,7 +59,7 @@ TEST(Handler, EachProgramServesItsOwnAddresses)
 
 TEST(Handler, ReportsTheWholePageInStartAndThenHandsItOutInPieces)
 {
-    TOurNSHandler handler([](const std::string&) { return ToBytes("abcde"); });
+    TOurNSHandler handler([](const std::string&) { return std::make_shared<const Bytes>(ToBytes("abcde")); });
     testing::StrictMock<Sink> sink;
     EXPECT_EQ(handler.Start("http://qbk/a", sink), HResult::UseDefaultProtocolHandler);
 
@@ -88,9 +88,9 @@ TEST(Handler, TheProtocolObjectMayGoWhileItsEventRuns)
 
     protocol->OnGetData = [&protocol, page = std::string(100, 'x')](const std::string&) {
         protocol.reset();
-        return ToBytes(page);
+        return std::make_shared<const Bytes>(ToBytes(page));
     };
-    EXPECT_EQ(InternetSession().Fetch("zov://qbk/a"), Bytes(100, 'x'));
+    EXPECT_EQ(*InternetSession().Fetch("zov://qbk/a"), Bytes(100, 'x'));
     EXPECT_FALSE(InternetSession().Fetch("zov://qbk/a"));
 }
 

@@ -2,6 +2,7 @@
 #include "common/text/Search.h"
 #include "platform/system/Environment.h"
 #include "platform/system/Resources.h"
+#include "tests/support/SessionManager.h"
 #include "tests/support/Wait.h"
 #include "tests/support/Widgets.h"
 #include "tests/viewer/RunningBook.h"
@@ -145,6 +146,59 @@ TEST(ExecutableBook, ADamagedPageEndsItButKeepsTheBookmarks)
     ASSERT_TRUE(Press(ViewerTitle, {"Return"}));
     EXPECT_EQ(book.Wait(), 1);
     EXPECT_THAT(ReadText(UserDataFolder() + "QbkBookmark.ini"), HasSubstr("0=2;0;0;\n1=-1;-1;-1;\n"));
+}
+
+TEST(ExecutableBook, KeepsItsBookmarksWhateverEndsIt)
+{
+    struct Case {
+        int Signal;
+        bool DialogOpen;
+    };
+    FixedOptions options;
+    options.Extra.AboutText = "About it";
+    const TempFolder folder;
+    const std::string path = WriteExecutable(
+        folder / "book.exe", MakePackage({{"a.htm", Html("A")}, {"b.htm", Html("B")}}, options));
+    for (const auto [signal, dialogOpen] :
+         {Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGINT, false}, Case{SIGTERM, true}}) {
+        DeleteFile(UserDataFolder() + "QbkBookmark.ini");
+        RunningBook book(path);
+        ASSERT_TRUE(book.Shows("A"));
+        ASSERT_TRUE(book.MenuKeys({"alt+e", "Up", "Right", "a"}));
+        if (dialogOpen) {
+            book.Keys({"alt+h", "a"});
+            ASSERT_TRUE(WaitForWindow("About it"));
+        }
+        kill(book.Id(), signal);
+        EXPECT_EQ(book.Wait(), 0) << strsignal(signal);
+        EXPECT_THAT(ReadText(UserDataFolder() + "QbkBookmark.ini"), HasSubstr("0=2;0;0;\n1=-1;-1;-1;\n"))
+            << strsignal(signal);
+    }
+}
+
+TEST(ExecutableBook, KeepsItsBookmarksWhenTheSessionManagerEndsTheSession)
+{
+    FixedOptions options;
+    options.Extra.AboutText = "About it";
+    const TempFolder folder;
+    const std::string path =
+        WriteExecutable(folder / "book.exe", MakePackage({{"a.htm", Html("A")}}, options));
+    for (const bool dialogOpen : {false, true}) {
+        DeleteFile(UserDataFolder() + "QbkBookmark.ini");
+        SessionManager manager;
+        RunningBook book(path);
+        ASSERT_TRUE(book.Shows("A"));
+        ASSERT_TRUE(manager.WaitForClient());
+        ASSERT_TRUE(book.MenuKeys({"alt+e", "Up", "Right", "a"}));
+        if (dialogOpen) {
+            book.Keys({"alt+h", "a"});
+            ASSERT_TRUE(WaitForWindow("About it"));
+        }
+
+        EXPECT_TRUE(manager.EndSession());
+        EXPECT_EQ(book.Wait(), 0);
+        EXPECT_THAT(ReadText(UserDataFolder() + "QbkBookmark.ini"), HasSubstr("0=1;0;0;\n1=-1;-1;-1;\n"));
+    }
 }
 
 TEST(ExecutableBook, TheRegistrationSwitchesDoNotOpenTheBook)

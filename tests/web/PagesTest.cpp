@@ -120,6 +120,36 @@ TEST_F(Pages, ReadTheirOwnFilesButNoLocalOne)
     EXPECT_EQ(Value("typeof secret"), "undefined");
 }
 
+TEST_F(Pages, ReadALargeFileWholeAndInPartsAsOftenAsTheyAsk)
+{
+    std::string large(24 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    // Its length, and a hash of its bytes that their order changes.
+    const auto digest = [](std::string_view bytes) {
+        std::uint32_t hash = 0;
+        for (const char byte : bytes)
+            hash = hash * 31 + static_cast<std::uint8_t>(byte);
+        return std::to_string(bytes.size()) + ':' + std::to_string(hash);
+    };
+    Site.Files["large.bin"] = large;
+    Show("<script>function read(range) { return new Promise(done => {"
+         "const request = new XMLHttpRequest; request.open('GET', 'large.bin');"
+         "request.responseType = 'arraybuffer';"
+         "if (range) request.setRequestHeader('Range', range);"
+         "request.onload = () => { const bytes = new Uint8Array(request.response); let hash = 0;"
+         "for (const byte of bytes) hash = (Math.imul(hash, 31) + byte) >>> 0;"
+         "done(bytes.length + ':' + hash) };"
+         "request.onerror = () => done('error'); request.send() }) }"
+         "Promise.all([read(), read(), read('bytes=1000-1999')]).then(all => document.title = all.join())"
+         "</script>");
+
+    const std::string whole = digest(large);
+    EXPECT_TRUE(WaitUntil([&] {
+        return Title == whole + ',' + whole + ',' + digest(large.substr(1000, 1000));
+    })) << Title;
+}
+
 TEST_F(Pages, TheHostShowsAFileByItsPath)
 {
     const TempFolder folder;

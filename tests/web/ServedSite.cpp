@@ -18,18 +18,18 @@ ServedSite::ServedSite(PageLookup lookup) : server_(OurNSHandlerClass(lookup))
     protocol_.OnGetData = [this](const std::string& path) { return Serve(path); };
 }
 
-Bytes ServedSite::Serve(const std::string& path)
+SharedBytes ServedSite::Serve(const std::string& path)
 {
     const int index = EntryOfPath(path, [this](const std::string& name) {
         const auto found = name.empty() ? Files.begin() : Files.find(name);
         return found == Files.end() ? -1 : static_cast<int>(std::distance(Files.begin(), found));
     });
     if (index < 0)
-        return {};
+        return nullptr;
     const auto [name, content] = *std::next(Files.begin(), index);
     if (OnRequest)
         OnRequest(name);
-    return ToBytes(content);
+    return std::make_shared<const Bytes>(ToBytes(content));
 }
 
 std::string Evaluate(const QWidget& widget, const std::string& script)

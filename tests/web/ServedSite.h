@@ -20,7 +20,7 @@ public:
     std::function<void(const std::string& name)> OnRequest;
 
 private:
-    Bytes Serve(const std::string& path);
+    SharedBytes Serve(const std::string& path);
 
     ComServer server_;
     TProtocol protocol_;

@@ -29,6 +29,26 @@ struct Request {
 std::deque<Request> waiting;
 bool serving = false;
 
+/// Hands the engine the served bytes themselves, however large, and keeps them as long as it reads.
+class SharedBody : public QBuffer {
+public:
+    SharedBody(SharedBytes content, QObject* parent) : QBuffer(parent), content_(std::move(content))
+    {
+        setData(QByteArray::fromRawData(AsText(*content_).data(), std::ssize(*content_)));
+    }
+    SharedBody(const SharedBody&) = delete;
+    SharedBody& operator=(const SharedBody&) = delete;
+    ~SharedBody() override
+    {
+        // The buffer must not outlive the bytes that it points into.
+        close();
+        setData(QByteArray());
+    }
+
+private:
+    SharedBytes content_;
+};
+
 /// Opening or exporting a book asks for passwords too, and a request must not add its prompt to theirs.
 bool PasswordPromptIsUp()
 {
@@ -68,7 +88,7 @@ void SchemeHandler::ServeWaitingRequests()
         if (!request.Alive())
             continue;
 
-        std::optional<Bytes> content;
+        SharedBytes content;
         const std::string address = request.Job->requestUrl().toEncoded().toStdString();
         Guarded([&] { content = InternetSession().Fetch(address); });
         if (request.Alive())
@@ -76,7 +96,7 @@ void SchemeHandler::ServeWaitingRequests()
     }
 }
 
-void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const std::optional<Bytes>& content)
+void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const SharedBytes& content)
 {
     if (!content) {
         job.fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -85,9 +105,8 @@ void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const std::optional<Byt
     const QUrl address = job.requestUrl();
     sizes_[FileOf(address)] = std::ssize(*content);
 
-    auto* const body = new QBuffer(&job);
-    body->setData(QByteArray(AsText(*content).data(), std::ssize(*content)));
-    job.reply(QByteArray::fromStdString(ContentTypeOf(address.path().toStdString(), *content)), body);
+    job.reply(QByteArray::fromStdString(ContentTypeOf(address.path().toStdString(), *content)),
+              new SharedBody(content, &job));
 }
 
 std::optional<qint64> SchemeHandler::SizeOf(const QUrl& address) const

@@ -25,7 +25,7 @@ public:
 
 private:
     static void ServeWaitingRequests();
-    void Answer(QWebEngineUrlRequestJob& job, const std::optional<Bytes>& content);
+    void Answer(QWebEngineUrlRequestJob& job, const SharedBytes& content);
 
     QHash<QString, qint64> sizes_;
 };
