@@ -1,6 +1,5 @@
 #include "common/text/CharacterReferences.h"
 
-#include "platform/system/Encoding.h"
 #include "platform/system/Text.h"
 
 #include <algorithm>
@@ -42,11 +41,8 @@ std::string NumberedCharacter(char32_t code)
 {
     if (code == 0 || code > LastCode || (code >= 0xD800 && code <= 0xDFFF))
         return AsUtf8(ReplacementCharacter);
-    if (code >= 0x80 && code <= 0x9F) {
-        const auto windows = DecodeText(std::string(1, static_cast<char>(code)), "CP1252");
-        if (windows && *windows != AsUtf8(ReplacementCharacter))
-            return *windows;
-    }
+    if (code >= 0x80 && code <= 0x9F)
+        return AsUtf8(Windows1252Character(static_cast<unsigned char>(code)));
     return AsUtf8(code);
 }
 
@@ -82,7 +78,7 @@ Reference Named(std::string_view rest)
         static_cast<std::size_t>(std::ranges::find_if_not(rest, IsAlphanumeric) - rest.begin());
     if (word < rest.size() && rest[word] == ';') {
         if (const NamedReference* whole = FindName(rest.substr(0, word)))
-            return std::pair{AsUtf8(whole->Code), word + 1};
+            return std::pair{std::string(whole->Text), word + 1};
     }
     static const std::size_t longest =
         std::ranges::max(NamedReferences(), {}, [](const NamedReference& named) {
@@ -91,7 +87,7 @@ Reference Named(std::string_view rest)
     for (std::size_t length = std::min(word, longest); length > 0; --length) {
         const NamedReference* start = FindName(rest.substr(0, length));
         if (start && start->SemicolonOptional)
-            return std::pair{AsUtf8(start->Code), length};
+            return std::pair{std::string(start->Text), length};
     }
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "platform/system/Encoding.h"
 
-#include "platform/system/ScopeExit.h"
 #include "platform/system/Text.h"
 
 #include <algorithm>
@@ -30,7 +29,11 @@ bool IsPlainName(std::string_view name)
 
 std::string Convert(iconv_t converter, std::string_view bytes)
 {
+    // From the first shift state, whatever the text before left.
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+
     std::u32string codes;
+    codes.reserve(bytes.size());
     char32_t buffer[1024];
     auto* in = const_cast<char*>(bytes.data());
     std::size_t left = bytes.size();
@@ -67,18 +70,42 @@ std::string Convert(iconv_t converter, std::string_view bytes)
 
 } // namespace
 
-std::optional<std::string> DecodeText(std::string_view bytes, std::string_view encoding)
+void TextDecoder::Closer::operator()(void* converter) const
+{
+    iconv_close(static_cast<iconv_t>(converter));
+}
+
+std::optional<TextDecoder> TextDecoder::Open(std::string_view encoding)
 {
     if (!IsPlainName(encoding))
         return std::nullopt;
-    const iconv_t converter = iconv_open(Target, std::string(encoding).c_str());
+    const std::string name = LowerAscii(encoding);
+    if (name == "utf-8" || name == "utf8")
+        return TextDecoder(Kind::Utf8, nullptr);
+    if (name == "windows-1252" || name == "cp1252")
+        return TextDecoder(Kind::Windows1252, nullptr);
+    const iconv_t converter = iconv_open(Target, name.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
-    const ScopeExit close([&] { iconv_close(converter); });
+    return TextDecoder(Kind::System, converter);
+}
 
-    if (Convert(converter, AsciiProbe) != AsciiProbe)
-        return std::nullopt;
-    return Convert(converter, bytes);
+bool TextDecoder::ReadsAscii() const
+{
+    return Decode(AsciiProbe) == AsciiProbe;
+}
+
+std::string TextDecoder::Decode(std::string_view bytes) const
+{
+    switch (kind_) {
+    case Kind::Utf8:
+        return RepairedUtf8(bytes);
+    case Kind::Windows1252:
+        return Windows1252ToUtf8(bytes);
+    case Kind::System:
+        break;
+    }
+    return Convert(static_cast<iconv_t>(converter_.get()), bytes);
 }
 
 } // namespace qb

@@ -13,12 +13,18 @@ namespace qb {
 bool IsValidUtf8(std::string_view text);
 /// The text as valid UTF-8, for showing.
 std::string ToDisplayText(std::string_view text);
+/// Every byte as the character that Windows-1252 gives it, and the five bytes it leaves out as the controls
+/// of the same number, as browsers read them.
+std::string Windows1252ToUtf8(std::string_view bytes);
+char32_t Windows1252Character(unsigned char byte);
+/// Text that ought to be UTF-8 as valid UTF-8: each broken sequence, as far as it goes right, becomes U+FFFD.
+std::string RepairedUtf8(std::string_view text);
 std::size_t CharacterCount(std::string_view text);
 void AppendUtf8(std::string& text, char32_t code);
 /// At most `count` characters from the start; a character is never cut.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
-/// A key under which texts that differ only in letter case, in any script, are equal.
+/// A key under which texts that differ only in letter case, in any script, are equal: Unicode's case folding.
 std::string FoldCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 bool StartsWithText(std::string_view text, std::string_view prefix);

@@ -1,0 +1,54 @@
+// The text of a page as a browser reads it, for its title and for finding words in it.
+#pragma once
+
+#include "platform/system/Encoding.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qb {
+
+/// The bytes of a page, read in the encoding that it declares (see DeclaredEncoding), else as UTF-8 when
+/// they are valid UTF-8, else as Windows-1252.
+class PageReader {
+public:
+    explicit PageReader(std::string_view page);
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
+
+    /// Where tags are found: the page, or a page in UTF-16 made UTF-8.
+    std::string_view Markup() const { return markup_; }
+    /// Bytes of the markup as UTF-8.
+    std::string Text(std::string_view bytes) const;
+
+private:
+    /// None while the encoding is not declared.
+    std::optional<TextDecoder> decoder_;
+    std::string converted_;
+    std::string_view markup_;
+};
+
+/// Each run of blanks and control characters as one space; with `noBreak`, the no-break space among them.
+std::string CollapseBlanks(std::string_view text, bool noBreak);
+
+/// What a reader sees of a page: its text, read by a PageReader, without what THtmlText leaves out, with
+/// every character reference decoded.
+std::string TextOfPage(std::string_view page);
+
+/// A word looked for in what a reader sees of pages. Blanks of any kind and number match one another.
+/// Without `matchCase`, letters match in either case, by Unicode's case folding.
+class TextSearch {
+public:
+    TextSearch(std::string_view word, bool matchCase);
+
+    bool Finds(std::string_view page) const;
+
+private:
+    std::string Key(std::string_view text) const;
+
+    bool matchCase_;
+    std::string word_;
+};
+
+} // namespace qb
