@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace qb::maker {
@@ -25,9 +24,6 @@ constexpr struct {
 /// A row keeps its address apart from its texts, since a name need not be UTF-8.
 constexpr int AddressRole = Qt::UserRole;
 constexpr int Margin = 4;
-/// Every addition to the list lays out all its rows and repaints the window, which beside a web view costs
-/// milliseconds. So rows found join the list a few times a second rather than one by one.
-constexpr std::chrono::milliseconds ShowFoundEvery{200};
 
 } // namespace
 
@@ -36,9 +32,6 @@ SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web) : QWidget(parent), w
     setObjectName("pnlFind");
     QWidget* pnlFindTop = CreateTopPanel();
     CreateResultList();
-    showFound_ = new QTimer(this);
-    showFound_->setInterval(ShowFoundEvery);
-    showFound_->callOnTimeout([this] { ShowFoundRows(); });
     chkSensitive = Add<QCheckBox>(this, "chkSensitive", "Case Sensitive");
     lblFountText = AddHiddenLabel(this, "lblFountText", "Found: ");
     setFocusProxy(edtTest);
@@ -115,12 +108,10 @@ void SearchPage::btnFindAllClick()
     const ScopeExit idle([this] { btnFindAll->setEnabled(book_ != nullptr); });
 
     lsvResult->clear();
-    showFound_->start();
     {
-        const ScopeExit shown([this] {
-            showFound_->stop();
-            ShowFoundRows();
-        });
+        // Every addition to the list lays out all its rows and repaints the window, which beside a web view
+        // costs milliseconds: rows found join it at the display's pace rather than one by one.
+        const ScopeExit shown([this] { ShowFoundRows(); });
         book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
                      [this](TDecoder&, const std::string& name, const std::string& title, int index) {
                          AddSearchResult(name, title, index);
@@ -135,6 +126,7 @@ void SearchPage::AddSearchResult(const std::string& name, const std::string& tit
     auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title).simplified()});
     row->setData(0, AddressRole, ToQString(AddressOfEntry(name)));
     found_ << row;
+    showFound_.Request();
 }
 
 void SearchPage::ShowFoundRows()
