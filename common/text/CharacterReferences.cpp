@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace qb {
 namespace {
@@ -65,9 +66,16 @@ Reference Numbered(std::string_view rest)
 
 const NamedReference* FindName(std::string_view name)
 {
-    const auto table = NamedReferences();
-    const auto found = std::ranges::lower_bound(table, name, {}, &NamedReference::Name);
-    return found != table.end() && found->Name == name ? &*found : nullptr;
+    // A page may hold thousands of references, and an old name is looked for at each length it may have.
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const NamedReference*> names;
+        names.reserve(NamedReferences().size());
+        for (const NamedReference& named : NamedReferences())
+            names.emplace(named.Name, &named);
+        return names;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 /// After "&": the character and how many bytes of `rest` it took. A name needs its semicolon, unless it is
@@ -80,10 +88,12 @@ Reference Named(std::string_view rest)
         if (const NamedReference* whole = FindName(rest.substr(0, word)))
             return std::pair{std::string(whole->Text), word + 1};
     }
-    static const std::size_t longest =
-        std::ranges::max(NamedReferences(), {}, [](const NamedReference& named) {
-            return named.Name.size();
-        }).Name.size();
+    static const std::size_t longest = [] {
+        std::size_t length = 0;
+        for (const NamedReference& named : NamedReferences())
+            length = named.SemicolonOptional ? std::max(length, named.Name.size()) : length;
+        return length;
+    }();
     for (std::size_t length = std::min(word, longest); length > 0; --length) {
         const NamedReference* start = FindName(rest.substr(0, length));
         if (start && start->SemicolonOptional)

@@ -3,7 +3,6 @@
 #include "common/text/CharacterReferences.h"
 #include "common/text/HtmlCharset.h"
 #include "common/text/HtmlStrip.h"
-#include "common/text/Search.h"
 #include "platform/system/Text.h"
 
 namespace qb {
@@ -22,7 +21,7 @@ PageReader::PageReader(std::string_view page) : markup_(page)
     if (encoding->Wide) {
         converted_ = encoding->Decoder.Decode(markup_);
         markup_ = converted_;
-        decoder_ = TextDecoder::Open("UTF-8");
+        madeUtf8_ = true;
     } else {
         decoder_ = std::move(encoding->Decoder);
     }
@@ -30,6 +29,8 @@ PageReader::PageReader(std::string_view page) : markup_(page)
 
 std::string PageReader::Text(std::string_view bytes) const
 {
+    if (madeUtf8_)
+        return std::string(bytes);
     if (decoder_)
         return decoder_->Decode(bytes);
     return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
@@ -37,22 +38,24 @@ std::string PageReader::Text(std::string_view bytes) const
 
 std::string CollapseBlanks(std::string_view text, bool noBreak)
 {
-    std::string collapsed;
-    collapsed.reserve(text.size());
-    bool blank = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        const bool wide = noBreak && c == 0xC2 && text.substr(at).starts_with(NoBreakSpace);
-        if (wide || c <= ' ') {
-            if (!blank)
-                collapsed += ' ';
-            blank = true;
-            at += wide ? 1 : 0;
+    // The length of the blank at `at`, or 0.
+    const auto blankAt = [&](std::size_t at) -> std::size_t {
+        if (static_cast<unsigned char>(text[at]) <= ' ')
+            return 1;
+        return noBreak && text.substr(at).starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
+    };
+    std::string collapsed(text.size(), '\0');
+    char* out = collapsed.data();
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t length = blankAt(at); length > 0) {
+            *out++ = ' ';
+            for (at += length; at < text.size() && blankAt(at) > 0;)
+                at += blankAt(at);
         } else {
-            collapsed += static_cast<char>(c);
-            blank = false;
+            *out++ = text[at++];
         }
     }
+    collapsed.resize(static_cast<std::size_t>(out - collapsed.data()));
     return collapsed;
 }
 
@@ -62,17 +65,61 @@ std::string TextOfPage(std::string_view page)
     return DecodeCharacterReferences(StripMarkup(reader.Text(reader.Markup())));
 }
 
-TextSearch::TextSearch(std::string_view word, bool matchCase) : matchCase_(matchCase), word_(Key(word)) {}
+TextSearch::TextSearch(std::string_view word, bool matchCase)
+    : matchCase_(matchCase), word_(CollapseBlanks(word, true))
+{
+    if (!matchCase)
+        word_ = FoldCase(word_);
+    if (word_.empty())
+        return;
+    std::size_t at = 0;
+    const char32_t first = TakeCharacter(word_, at);
+    std::string encoded;
+    for (const char32_t code : matchCase ? std::vector<char32_t>{first} : CharactersFoldingTo(first)) {
+        encoded.clear();
+        AppendUtf8(encoded, code);
+        starts_[static_cast<unsigned char>(encoded.front())] = true;
+    }
+}
 
 bool TextSearch::Finds(std::string_view page) const
 {
-    return SearchBuffer(Key(TextOfPage(page)), word_, true) >= 0;
+    return FindsInText(TextOfPage(page));
 }
 
-std::string TextSearch::Key(std::string_view text) const
+bool TextSearch::FindsInText(std::string_view text) const
 {
-    std::string key = CollapseBlanks(text, true);
-    return matchCase_ ? key : FoldCase(key);
+    if (word_.empty())
+        return true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (starts_[static_cast<unsigned char>(text[at])] && MatchesAt(text, at))
+            return true;
+    }
+    return false;
+}
+
+bool TextSearch::MatchesAt(std::string_view text, std::size_t at) const
+{
+    const auto blankAt = [&](std::size_t place) {
+        return place < text.size() && (static_cast<unsigned char>(text[place]) <= ' ' ||
+                                       text.substr(place).starts_with(NoBreakSpace));
+    };
+    for (std::size_t next = 0; next < word_.size();) {
+        const char32_t wanted = TakeCharacter(word_, next);
+        if (wanted == ' ') {
+            if (!blankAt(at))
+                return false;
+            while (blankAt(at))
+                at += static_cast<unsigned char>(text[at]) <= ' ' ? 1 : NoBreakSpace.size();
+            continue;
+        }
+        if (at >= text.size())
+            return false;
+        const char32_t met = TakeCharacter(text, at);
+        if ((matchCase_ ? met : FoldCase(met)) != wanted)
+            return false;
+    }
+    return true;
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 
 #include "platform/system/Encoding.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ public:
 private:
     /// None while the encoding is not declared.
     std::optional<TextDecoder> decoder_;
+    /// A page in UTF-16, made UTF-8.
     std::string converted_;
+    bool madeUtf8_ = false;
     std::string_view markup_;
 };
 
@@ -43,12 +46,18 @@ public:
     TextSearch(std::string_view word, bool matchCase);
 
     bool Finds(std::string_view page) const;
+    /// In text that a reader sees, such as TextOfPage gives.
+    bool FindsInText(std::string_view text) const;
 
 private:
-    std::string Key(std::string_view text) const;
+    bool MatchesAt(std::string_view text, std::size_t at) const;
 
     bool matchCase_;
+    /// Blanks made one space, and folded without `matchCase`.
     std::string word_;
+    /// The bytes with which the characters that match the word's first one start, so that only the places
+    /// where one stands are compared and the text need not be folded.
+    std::array<bool, 256> starts_{};
 };
 
 } // namespace qb

@@ -8,10 +8,9 @@
 
 namespace qb {
 
-/// Reads text of one encoding as UTF-8. It is opened once and reads any number of texts, each from the
-/// encoding's first state. A byte that the encoding does not define there becomes U+FFFD. UTF-8 is made
-/// valid as browsers make it, and Windows-1252 read as browsers read it, with the system's converter
-/// used for neither.
+/// Reads text of one encoding as UTF-8, any number of texts, each from the encoding's first state. A byte
+/// that the encoding does not define there becomes U+FFFD. UTF-8 is made valid as browsers make it, and
+/// Windows-1252 read as browsers read it, with the system's converter used for neither.
 class TextDecoder {
 public:
     /// Nothing when the system does not know the encoding.
@@ -22,16 +21,18 @@ public:
     bool ReadsAscii() const;
     std::string Decode(std::string_view bytes) const;
 
-private:
-    enum class Kind { Utf8, Windows1252, System };
-    struct Closer {
-        void operator()(void* converter) const;
-    };
+    struct Converter;
 
-    TextDecoder(Kind kind, void* converter) : kind_(kind), converter_(converter) {}
+private:
+    enum class Kind { Utf8, Windows1252, Utf16LE, Utf16BE, SingleByte, System };
+
+    TextDecoder(Kind kind, std::shared_ptr<const Converter> converter)
+        : kind_(kind), converter_(std::move(converter))
+    {}
 
     Kind kind_;
-    std::unique_ptr<void, Closer> converter_;
+    /// The thread's one converter of the encoding.
+    std::shared_ptr<const Converter> converter_;
 };
 
 } // namespace qb
