@@ -3,6 +3,7 @@
 #include "common/text/PageText.h"
 #include "common/text/Search.h"
 #include "platform/system/Text.h"
+#include "tests/support/Books.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,6 @@ namespace {
 
 using namespace test;
 using namespace std::string_literals;
-
-/// A page in UTF-16 with its byte order mark.
-std::string Utf16(std::u16string_view text, bool bigEndian = false)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-}
 
 std::string Repeated(int count, std::string_view text)
 {
