@@ -5,6 +5,8 @@
 #include "common/text/HtmlStrip.h"
 #include "platform/system/Text.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
@@ -78,7 +80,8 @@ TextSearch::TextSearch(std::string_view word, bool matchCase)
     for (const char32_t code : matchCase ? std::vector<char32_t>{first} : CharactersFoldingTo(first)) {
         encoded.clear();
         AppendUtf8(encoded, code);
-        starts_[static_cast<unsigned char>(encoded.front())] = true;
+        if (starts_.find(encoded.front()) == std::string::npos)
+            starts_ += encoded.front();
     }
 }
 
@@ -91,11 +94,21 @@ bool TextSearch::FindsInText(std::string_view text) const
 {
     if (word_.empty())
         return true;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (starts_[static_cast<unsigned char>(text[at])] && MatchesAt(text, at))
+    // Where each byte that may start the word stands next.
+    std::vector<std::size_t> next(starts_.size());
+    const auto findNext = [&](std::size_t start, std::size_t from) {
+        next[start] = std::min(text.find(starts_[start], from), text.size());
+    };
+    for (std::size_t start = 0; start < starts_.size(); ++start)
+        findNext(start, 0);
+    while (true) {
+        const auto nearest = std::ranges::min_element(next);
+        if (*nearest >= text.size())
+            return false;
+        if (MatchesAt(text, *nearest))
             return true;
+        findNext(static_cast<std::size_t>(nearest - next.begin()), *nearest + 1);
     }
-    return false;
 }
 
 bool TextSearch::MatchesAt(std::string_view text, std::size_t at) const

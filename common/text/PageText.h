@@ -3,7 +3,6 @@
 
 #include "platform/system/Encoding.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +56,7 @@ private:
     std::string word_;
     /// The bytes with which the characters that match the word's first one start, so that only the places
     /// where one stands are compared and the text need not be folded.
-    std::array<bool, 256> starts_{};
+    std::string starts_;
 };
 
 } // namespace qb
