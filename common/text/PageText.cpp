@@ -118,6 +118,15 @@ bool TextSearch::MatchesAt(std::string_view text, std::size_t at) const
                                        text.substr(place).starts_with(NoBreakSpace));
     };
     for (std::size_t next = 0; next < word_.size();) {
+        // Most places differ at once, in a letter of ASCII on both sides.
+        const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        if (at < text.size() && ascii(word_[next]) && word_[next] != ' ' && ascii(text[at])) {
+            if ((matchCase_ ? text[at] : LowerAscii(text[at])) != word_[next])
+                return false;
+            ++at;
+            ++next;
+            continue;
+        }
         const char32_t wanted = TakeCharacter(word_, next);
         if (wanted == ' ') {
             if (!blankAt(at))

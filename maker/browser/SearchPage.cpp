@@ -21,13 +21,17 @@ constexpr struct {
     int Width;
 } Columns[] = {{"No.", 40}, {"File Name", 80}, {"Title", 100}};
 
+/// Every addition to the list lays out all its rows and repaints the window, which beside a web view costs
+/// milliseconds. So rows found join the list a few times a second rather than one by one.
+constexpr std::chrono::milliseconds ShowFoundEvery{200};
 /// A row keeps its address apart from its texts, since a name need not be UTF-8.
 constexpr int AddressRole = Qt::UserRole;
 constexpr int Margin = 4;
 
 } // namespace
 
-SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web) : QWidget(parent), web_(web)
+SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web)
+    : QWidget(parent), web_(web), showFound_([this] { ShowFoundRows(); }, ShowFoundEvery)
 {
     setObjectName("pnlFind");
     QWidget* pnlFindTop = CreateTopPanel();
@@ -109,8 +113,6 @@ void SearchPage::btnFindAllClick()
 
     lsvResult->clear();
     {
-        // Every addition to the list lays out all its rows and repaints the window, which beside a web view
-        // costs milliseconds: rows found join it at the display's pace rather than one by one.
         const ScopeExit shown([this] { ShowFoundRows(); });
         book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
                      [this](TDecoder&, const std::string& name, const std::string& title, int index) {

@@ -51,7 +51,7 @@ private:
     QCheckBox* chkSensitive = nullptr;
     /// Rows found that the list does not show yet, and what shows them.
     QList<QTreeWidgetItem*> found_;
-    PacedUpdate showFound_{[this] { ShowFoundRows(); }};
+    PacedUpdate showFound_;
 };
 
 } // namespace qb::maker
