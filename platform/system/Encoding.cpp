@@ -151,6 +151,10 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
         std::size_t at = 0;
         for (; at + 2 <= bytes.size(); at += 2) {
             const char32_t unit = unitAt(at);
+            if (unit < 0x80) {
+                *out++ = static_cast<char>(unit);
+                continue;
+            }
             if (unit >= 0xD800 && unit <= 0xDBFF && at + 4 <= bytes.size()) {
                 if (const char32_t low = unitAt(at + 2); low >= 0xDC00 && low <= 0xDFFF) {
                     out = WriteUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
