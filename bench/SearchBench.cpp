@@ -1,20 +1,104 @@
-// The full-text search, with its progress window on the screen, against only reading the same pages.
+// The full-text search, with its progress window on the screen, against only reading the same pages: on the
+// site, and on a book of pages in the encodings of other scripts, full of character references.
 #include "bench/Bench.h"
 #include "common/app/Decoder.h"
+#include "common/text/HtmlPage.h"
 #include "platform/windows/qt/QtApplication.h"
+#include "tests/support/Books.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Files.h"
+
+#include <QStringEncoder>
+#include <QStringList>
 
 namespace qb::bench {
 namespace {
 
-const Benchmark Searching("search", [](const std::string& site) {
-    const test::TempFolder folder;
-    const test::Desktop desktop;
-    const QtApplication application;
+constexpr int LegacyPages = 1'000;
 
+struct Script {
+    const char* Encoding;
+    /// Words apart by blanks, or characters that are words of their own.
+    std::string_view Vocabulary;
+    bool Words;
+};
+
+constexpr Script Scripts[] = {
+    {"GB2312",
+     "全文搜索在每一页中查找读者看到的词语无论页面使用哪种编码书籍目录内容标题文件打开保存打印设置帮助",
+     false},
+    {"EUC-KR",
+     "전체 텍스트 검색은 페이지의 인코딩과 관계없이 독자가 보는 단어를 찾습니다 설정 파일 목록 내용 제목 "
+     "열기 저장 "
+     "인쇄 도움말",
+     true},
+    {"windows-1251",
+     "Полнотекстовый поиск находит слова которые видит читатель в любой кодировке страницы Документация "
+     "Настройка "
+     "файлы Глава",
+     true},
+    {"Shift_JIS", "全文検索はページの符号化にかかわらず読者が見る言葉を見つけますこんにちは設定文書目次",
+     false},
+    {"UTF-16LE", "Η αναζήτηση πλήρους κειμένου βρίσκει τις λέξεις που βλέπει ο αναγνώστης σε κάθε σελίδα",
+     true},
+};
+
+/// As pages in these encodings write what they cannot hold, and some more.
+constexpr std::string_view References[] = {"&eacute;",  "&amp;",    "&#233;",   "&#x4E2D;",
+                                           "&nbsp;",    "&mdash;",  "&hellip;", "&NotEqualTilde;",
+                                           "&copy2024", "&lt;b&gt;"};
+
+/// A page of some kilobytes of text drawn from the script's words, with a reference every few of them, in
+/// the script's encoding with a meta element or, in UTF-16, a byte order mark.
+std::string LegacyPage(const Script& script, int number, std::uint32_t& random)
+{
+    const QString vocabulary = QString::fromUtf8(script.Vocabulary.data(), std::ssize(script.Vocabulary));
+    const QStringList words = script.Words ? vocabulary.split(' ') : vocabulary.split(QString());
+    const auto next = [&](qsizetype count) {
+        random = random * 1'103'515'245 + 12'345;
+        return static_cast<qsizetype>(random >> 8) % count;
+    };
+    QString body;
+    for (int paragraph = 0; paragraph < 40; ++paragraph) {
+        body += "<p class=text>";
+        for (int word = 1; word <= 50; ++word) {
+            body += words.value(next(words.size()));
+            if (word % 7 == 0)
+                body += QString::fromUtf8(References[next(std::ssize(References))]);
+            if (script.Words)
+                body += ' ';
+        }
+        body += "</p>\n";
+    }
+    const bool wide = std::string_view(script.Encoding).starts_with("UTF-16");
+    const QString page = "<html><head><title>Page " + QString::number(number) + "</title>" +
+                         (wide ? QString() : QString("<meta charset=%1>").arg(script.Encoding)) +
+                         "</head><body>" + body + "</body></html>";
+    QStringEncoder encoder(script.Encoding);
+    const QByteArray bytes = (wide ? QByteArray("\xFF\xFE") : QByteArray()) + encoder.encode(page);
+    return bytes.toStdString();
+}
+
+std::vector<test::Page> LegacyBook()
+{
+    std::vector<test::Page> pages;
+    pages.reserve(LegacyPages);
+    std::uint32_t random = 1;
+    for (int number = 0; number < LegacyPages; ++number) {
+        std::string content = LegacyPage(Scripts[number % std::size(Scripts)], number, random);
+        std::string title = TitleOfPage(content);
+        pages.push_back({.Name = "page" + std::to_string(number) + ".htm",
+                         .Content = std::move(content),
+                         .Title = std::move(title)});
+    }
+    return pages;
+}
+
+/// The median ratio of a search over the pages to reading them.
+double SearchRatio(const std::string& book)
+{
     maker::TDecoder decoder;
-    decoder.FileName = WriteSitePackage(site, folder / "site.qbk");
+    decoder.FileName = book;
     if (!decoder.Open())
         throw std::runtime_error("Cannot read " + decoder.FileName);
 
@@ -27,7 +111,18 @@ const Benchmark Searching("search", [](const std::string& site) {
     };
     // The most work: every page is searched to its end, without regard to case.
     const auto search = [&] { decoder.Search("there is no such text", false, {}); };
-    ReportRatio("full-text search / reading the HTML pages", TimeRatio(search, readPages, 7), 3);
+    return TimeRatio(search, readPages, 7);
+}
+
+const Benchmark Searching("search", [](const std::string& site) {
+    const test::TempFolder folder;
+    const test::Desktop desktop;
+    const QtApplication application;
+
+    ReportRatio("full-text search / reading the HTML pages",
+                SearchRatio(WriteSitePackage(site, folder / "site.qbk")), 3);
+    ReportRatio("the same, on 1,000 pages in five encodings of other scripts",
+                SearchRatio(test::WritePackage(folder / "legacy.qbk", LegacyBook())), 3);
 });
 
 } // namespace

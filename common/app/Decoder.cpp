@@ -5,8 +5,7 @@
 #include "common/app/PassForm.h"
 #include "common/text/Consts.h"
 #include "common/text/Format.h"
-#include "common/text/HtmlText.h"
-#include "common/text/Search.h"
+#include "common/text/PageText.h"
 #include "platform/system/Folder.h"
 #include "platform/system/Path.h"
 
@@ -76,8 +75,7 @@ int TDecoder::ExtractAll(const std::string& folder)
 
 void TDecoder::Search(std::string_view text, bool matchCase, const TSearchHitEvent& onHit)
 {
-    const std::string pattern(text);
-    const THtmlText converter;
+    const TextSearch search(text, matchCase);
     Progress progress(Items().Count());
     for (int index = 0; index < Items().Count() && MayGoOn(); ++index) {
         progress.Step();
@@ -85,8 +83,7 @@ void TDecoder::Search(std::string_view text, bool matchCase, const TSearchHitEve
         if (!item.Flags.Has(EntryFlag::HtmlPage))
             continue;
         const std::optional<Bytes> page = GetPage(index);
-        if (page && SearchBuffer(converter.Convert(AsText(*page)), pattern, matchCase) >= 0 && onHit &&
-            MayGoOn())
+        if (page && search.Finds(AsText(*page)) && onHit && MayGoOn())
             onHit(*this, item.Name, item.Title, index);
     }
 }

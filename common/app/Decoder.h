@@ -30,7 +30,7 @@ public:
 
     /// Returns the number of files written. One that cannot be written is shown, and ends the extraction.
     int ExtractAll(const std::string& folder);
-    /// Reports every HTML page whose text contains `text`.
+    /// Reports every HTML page whose text, as a reader sees it, contains `text` (see TextSearch).
     void Search(std::string_view text, bool matchCase, const TSearchHitEvent& onHit);
 
 private:

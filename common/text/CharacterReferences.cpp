@@ -1,10 +1,10 @@
 #include "common/text/CharacterReferences.h"
 
-#include "platform/system/Encoding.h"
 #include "platform/system/Text.h"
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace qb {
 namespace {
@@ -42,11 +42,8 @@ std::string NumberedCharacter(char32_t code)
 {
     if (code == 0 || code > LastCode || (code >= 0xD800 && code <= 0xDFFF))
         return AsUtf8(ReplacementCharacter);
-    if (code >= 0x80 && code <= 0x9F) {
-        const auto windows = DecodeText(std::string(1, static_cast<char>(code)), "CP1252");
-        if (windows && *windows != AsUtf8(ReplacementCharacter))
-            return *windows;
-    }
+    if (code >= 0x80 && code <= 0x9F)
+        return AsUtf8(Windows1252Character(static_cast<unsigned char>(code)));
     return AsUtf8(code);
 }
 
@@ -69,9 +66,16 @@ Reference Numbered(std::string_view rest)
 
 const NamedReference* FindName(std::string_view name)
 {
-    const auto table = NamedReferences();
-    const auto found = std::ranges::lower_bound(table, name, {}, &NamedReference::Name);
-    return found != table.end() && found->Name == name ? &*found : nullptr;
+    // A page may hold thousands of references, and an old name is looked for at each length it may have.
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const NamedReference*> names;
+        names.reserve(NamedReferences().size());
+        for (const NamedReference& named : NamedReferences())
+            names.emplace(named.Name, &named);
+        return names;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 /// After "&": the character and how many bytes of `rest` it took. A name needs its semicolon, unless it is
@@ -82,16 +86,18 @@ Reference Named(std::string_view rest)
         static_cast<std::size_t>(std::ranges::find_if_not(rest, IsAlphanumeric) - rest.begin());
     if (word < rest.size() && rest[word] == ';') {
         if (const NamedReference* whole = FindName(rest.substr(0, word)))
-            return std::pair{AsUtf8(whole->Code), word + 1};
+            return std::pair{std::string(whole->Text), word + 1};
     }
-    static const std::size_t longest =
-        std::ranges::max(NamedReferences(), {}, [](const NamedReference& named) {
-            return named.Name.size();
-        }).Name.size();
+    static const std::size_t longest = [] {
+        std::size_t length = 0;
+        for (const NamedReference& named : NamedReferences())
+            length = named.SemicolonOptional ? std::max(length, named.Name.size()) : length;
+        return length;
+    }();
     for (std::size_t length = std::min(word, longest); length > 0; --length) {
         const NamedReference* start = FindName(rest.substr(0, length));
         if (start && start->SemicolonOptional)
-            return std::pair{AsUtf8(start->Code), length};
+            return std::pair{std::string(start->Text), length};
     }
     return std::nullopt;
 }

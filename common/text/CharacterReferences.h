@@ -9,11 +9,12 @@ namespace qb {
 
 struct NamedReference {
     std::string_view Name;
-    char32_t Code;
+    /// UTF-8, of one character or two.
+    std::string_view Text;
     bool SemicolonOptional;
 };
 
-/// The names of HTML 4 and a few of its successor's, sorted.
+/// Every name of HTML, sorted.
 std::span<const NamedReference> NamedReferences();
 
 /// Decimal, hexadecimal and named references in UTF-8 text, in the way of text between tags: a reference

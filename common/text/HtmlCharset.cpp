@@ -1,22 +1,23 @@
 #include "common/text/HtmlCharset.h"
 
-#include "platform/system/Encoding.h"
+#include "common/text/HtmlTags.h"
 #include "platform/system/Text.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace qb {
 namespace {
 
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view Windows = "CP1252";
+/// A browser reads this much of a page for a declaration in any case, and beyond it only the head.
+constexpr std::size_t LookAhead = 1024;
 
 /// Names that browsers read as a larger encoding than the one they name, since pages use its extra
 /// characters, or, for the encodings of two bytes a character, as UTF-8, since a page that declares one of
 /// those in ASCII cannot be in it.
 constexpr std::pair<std::string_view, std::string_view> BrowserNames[] = {
-    {Windows, "ansi_x3.4-1968 ascii cp819 csisolatin1 ibm819 iso-8859-1 iso-ir-100 iso8859-1 iso88591 "
-              "iso_8859-1 iso_8859-1:1987 l1 latin1 us-ascii x-cp1252"},
+    {"windows-1252", "ansi_x3.4-1968 ascii cp1252 cp819 csisolatin1 ibm819 iso-8859-1 iso-ir-100 iso8859-1 "
+                     "iso88591 iso_8859-1 iso_8859-1:1987 l1 latin1 us-ascii windows-1252 x-cp1252 "
+                     "x-user-defined"},
     {"GB18030", "chinese csgb2312 csiso58gb231280 gb2312 gb_2312 gb_2312-80 gbk iso-ir-58 x-gbk"},
     {"BIG5-HKSCS", "big5 cn-big5 csbig5 x-x-big5"},
     {"CP932", "csshiftjis ms932 ms_kanji shift-jis shift_jis sjis windows-31j x-sjis"},
@@ -24,8 +25,35 @@ constexpr std::pair<std::string_view, std::string_view> BrowserNames[] = {
               "windows-949"},
     {"CP1254", "csisolatin5 iso-8859-9 iso-ir-148 iso8859-9 iso88599 iso_8859-9 iso_8859-9:1989 l5 latin5"},
     {"CP874", "dos-874 iso-8859-11 iso8859-11 iso885911 tis-620"},
-    {"UTF-8", "csunicode iso-10646-ucs-2 ucs-2 unicode unicodefeff unicodefffe utf-16 utf-16be utf-16le"},
+    {"UTF-8", "csunicode iso-10646-ucs-2 ucs-2 unicode unicode-1-1-utf-8 unicode11utf8 unicode20utf8 "
+              "unicodefeff unicodefffe utf-16 utf-16be utf-16le utf8 x-unicode20utf8"},
 };
+
+/// Tags that leave a page in its head.
+constexpr std::string_view HeadElements[] = {"base",   "link",   "meta",  "noscript",
+                                             "object", "script", "style", "title"};
+
+struct ByteOrderMark {
+    std::string_view Bytes, Encoding;
+};
+constexpr ByteOrderMark ByteOrderMarks[] = {
+    {"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
+
+/// The decoder of an encoding that the system knows, by a name that a page gave.
+std::optional<TextDecoder> KnownEncoding(std::string_view label)
+{
+    std::string name = LowerAscii(Trim(label));
+    for (const auto& [encoding, names] : BrowserNames) {
+        for (std::string_view rest = names; !rest.empty();) {
+            if (TakeUntil(rest, " ") == name)
+                name = encoding;
+        }
+    }
+    std::optional<TextDecoder> decoder = TextDecoder::Open(name);
+    if (decoder && !decoder->ReadsAscii())
+        decoder.reset();
+    return decoder;
+}
 
 bool IsBlank(char c)
 {
@@ -38,41 +66,7 @@ void SkipBlanks(std::string_view& text)
         text.remove_prefix(1);
 }
 
-/// The name of an encoding that the system knows, by a name that a page gave.
-std::optional<std::string> KnownEncoding(std::string_view label)
-{
-    std::string name = LowerAscii(Trim(label));
-    for (const auto& [encoding, names] : BrowserNames) {
-        for (std::string_view rest = names; !rest.empty();) {
-            if (TakeUntil(rest, " ") == name)
-                name = encoding;
-        }
-    }
-    if (name.empty() || !DecodeText("", name))
-        return std::nullopt;
-    return name;
-}
-
-/// A quoted value runs to its closing quote, and has none without one; another runs to a blank or `stop`.
-std::optional<std::string_view> TakeValue(std::string_view& rest, std::string_view stop)
-{
-    if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
-        const std::size_t end = rest.find(rest.front(), 1);
-        if (end == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view value = rest.substr(1, end - 1);
-        rest.remove_prefix(end + 1);
-        return value;
-    }
-    std::size_t end = 0;
-    while (end < rest.size() && !IsBlank(rest[end]) && stop.find(rest[end]) == std::string_view::npos)
-        ++end;
-    const std::string_view value = rest.substr(0, end);
-    rest.remove_prefix(end);
-    return value;
-}
-
-/// The charset of a content type such as "text/html; charset=gb2312".
+/// The charset of a content type such as "text/html; charset=gb2312", in small letters.
 std::string_view CharsetOfContentType(std::string_view content)
 {
     for (std::size_t at; (at = content.find("charset")) != std::string_view::npos;) {
@@ -82,83 +76,65 @@ std::string_view CharsetOfContentType(std::string_view content)
             continue;
         content.remove_prefix(1);
         SkipBlanks(content);
-        return TakeValue(content, ";").value_or("");
+        if (content.starts_with('"') || content.starts_with('\'')) {
+            const std::size_t end = content.find(content.front(), 1);
+            return end == std::string_view::npos ? std::string_view{} : content.substr(1, end - 1);
+        }
+        std::size_t end = 0;
+        while (end < content.size() && !IsBlank(content[end]) && content[end] != ';')
+            ++end;
+        return content.substr(0, end);
     }
     return {};
 }
 
-struct MetaElement {
-    std::optional<std::string_view> Charset, HttpEquiv, Content;
-};
-
-/// The attributes of a tag, from just after its name to its ">"; the first of each name counts.
-MetaElement ReadMeta(std::string_view& rest)
+/// What a meta element declares; the first attribute of each name counts.
+std::optional<TextDecoder> EncodingOfMeta(std::string_view attributes)
 {
-    MetaElement meta;
-    while (true) {
-        while (!rest.empty() && (IsBlank(rest.front()) || rest.front() == '/'))
-            rest.remove_prefix(1);
-        if (rest.empty() || rest.front() == '>')
-            return meta;
-        std::size_t end = 1;
-        while (end < rest.size() && !IsBlank(rest[end]) && rest[end] != '=' && rest[end] != '/' &&
-               rest[end] != '>')
-            ++end;
-        const std::string_view name = rest.substr(0, end);
-        rest.remove_prefix(end);
-        SkipBlanks(rest);
-        std::string_view value;
-        if (rest.starts_with('=')) {
-            rest.remove_prefix(1);
-            SkipBlanks(rest);
-            value = TakeValue(rest, ">").value_or(rest);
-        }
-        for (auto [known, field] :
-             {std::pair{"charset", &meta.Charset}, std::pair{"http-equiv", &meta.HttpEquiv},
-              std::pair{"content", &meta.Content}}) {
-            if (name == known && !*field)
+    std::optional<std::string_view> charset, httpEquiv, content;
+    ForEachAttribute(attributes, [&](std::string_view name, std::string_view value) {
+        for (auto [known, field] : {std::pair{"charset", &charset}, std::pair{"http-equiv", &httpEquiv},
+                                    std::pair{"content", &content}}) {
+            if (SameAsciiName(name, known) && !*field)
                 *field = value;
         }
-    }
-}
-
-/// As a browser looks ahead for it: meta elements outside comments, the first known encoding.
-std::optional<std::string> DeclaredEncoding(std::string_view head)
-{
-    if (head.starts_with(Utf8Mark))
-        return "UTF-8";
-    const std::string lower = LowerAscii(head);
-    std::string_view rest = lower;
-    for (std::size_t at; (at = rest.find('<')) != std::string_view::npos;) {
-        rest.remove_prefix(at);
-        if (rest.starts_with("<!--")) {
-            const std::size_t end = rest.find("-->", 2);
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 3);
-            continue;
-        }
-        rest.remove_prefix(1);
-        if (!rest.starts_with("meta") || rest.size() < 5 || !(IsBlank(rest[4]) || rest[4] == '/'))
-            continue;
-        rest.remove_prefix(4);
-        const MetaElement meta = ReadMeta(rest);
-        std::string_view label = meta.Charset.value_or("");
-        if (!meta.Charset && meta.HttpEquiv && Trim(*meta.HttpEquiv) == "content-type" && meta.Content)
-            label = CharsetOfContentType(*meta.Content);
-        if (auto encoding = KnownEncoding(label))
-            return encoding;
-    }
+        return true;
+    });
+    if (charset)
+        return KnownEncoding(*charset);
+    if (httpEquiv && content && LowerAscii(Trim(*httpEquiv)) == "content-type")
+        return KnownEncoding(CharsetOfContentType(LowerAscii(*content)));
     return std::nullopt;
 }
 
 } // namespace
 
-std::string PageTextToUtf8(std::string_view head, std::string_view bytes)
+std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
 {
-    const std::optional<std::string> declared = DeclaredEncoding(head);
-    if (!declared && IsValidUtf8(bytes))
-        return std::string(bytes);
-    // Without the system's tables, the bytes are shown the way all other text is.
-    return DecodeText(bytes, declared.value_or(std::string(Windows))).value_or(ToDisplayText(bytes));
+    for (const auto& [bytes, encoding] : ByteOrderMarks) {
+        if (!page.starts_with(bytes))
+            continue;
+        std::optional<TextDecoder> decoder = TextDecoder::Open(encoding);
+        if (!decoder)
+            return std::nullopt;
+        return PageEncoding{std::move(*decoder), bytes.size(), bytes.size() == 2};
+    }
+
+    std::optional<TextDecoder> declared;
+    bool inHead = true;
+    ForEachTag(page, [&](const HtmlTag& tag) {
+        if (!inHead && tag.Start >= LookAhead)
+            return false;
+        if (!tag.End && tag.IsNamed("meta"))
+            declared = EncodingOfMeta(tag.Attributes);
+        const bool opensHead = !tag.End && (tag.IsNamed("html") || tag.IsNamed("head"));
+        inHead &= opensHead ||
+                  std::ranges::any_of(HeadElements, [&](std::string_view name) { return tag.IsNamed(name); });
+        return !declared;
+    });
+    if (!declared)
+        return std::nullopt;
+    return PageEncoding{std::move(*declared)};
 }
 
 } // namespace qb

@@ -1,14 +1,23 @@
 // The encoding in which a browser reads the bytes of a page.
 #pragma once
 
-#include <string>
+#include "platform/system/Encoding.h"
+
+#include <optional>
 #include <string_view>
 
 namespace qb {
 
-/// Bytes of a page as UTF-8: read in the encoding that `head`, the page up to them, declares by a byte order
-/// mark or a meta element, else as UTF-8 when they are valid UTF-8, else as Windows-1252. A declared
-/// encoding that the system does not know counts as none.
-std::string PageTextToUtf8(std::string_view head, std::string_view bytes);
+struct PageEncoding {
+    TextDecoder Decoder;
+    /// The byte order mark, which is no text.
+    std::size_t MarkSize = 0;
+    /// UTF-16, whose bytes hold no tags to find.
+    bool Wide = false;
+};
+
+/// The encoding that a page declares: by a byte order mark, else by the first meta element that names an
+/// encoding the system knows, among the tags of its first 1,024 bytes and of its head beyond them.
+std::optional<PageEncoding> DeclaredEncoding(std::string_view page);
 
 } // namespace qb

@@ -1,8 +1,8 @@
 #include "common/text/HtmlPage.h"
 
 #include "common/text/CharacterReferences.h"
-#include "common/text/HtmlCharset.h"
-#include "common/text/Search.h"
+#include "common/text/HtmlTags.h"
+#include "common/text/PageText.h"
 #include "platform/system/File.h"
 #include "platform/system/Path.h"
 #include "platform/system/Text.h"
@@ -15,39 +15,27 @@ namespace {
 constexpr std::size_t LongestTitle = 100;
 constexpr std::size_t KeptOfLongTitle = 98;
 
-/// Each run of blanks and control characters as one blank.
-std::string CollapseBlanks(std::string_view text)
-{
-    std::string collapsed;
-    collapsed.reserve(text.size());
-    for (const char c : text) {
-        const bool blank = static_cast<unsigned char>(c) <= ' ';
-        if (!blank)
-            collapsed += c;
-        else if (!collapsed.ends_with(' '))
-            collapsed += ' ';
-    }
-    return collapsed;
-}
-
 } // namespace
 
 std::string TitleOfPage(std::string_view page)
 {
-    const std::ptrdiff_t tag = SearchBuffer(page, "<title", false);
-    if (tag < 0)
-        return {};
-
+    const PageReader reader(page);
+    const std::string_view markup = reader.Markup();
+    std::optional<HtmlTag> tag;
+    ForEachTag(markup, [&](const HtmlTag& met) {
+        if (!met.End && met.IsNamed("title"))
+            tag = met;
+        return !tag;
+    });
     // A bracket that is the file's last byte counts as none.
-    page.remove_suffix(1);
-    const std::size_t open = page.find('>', static_cast<std::size_t>(tag));
-    const std::size_t close = page.find('<', open);
+    if (!tag || tag->Finish >= markup.size())
+        return {};
+    const std::size_t close = markup.substr(0, markup.size() - 1).find('<', tag->Finish);
     if (close == std::string_view::npos)
         return {};
 
-    const std::string text = PageTextToUtf8(page.substr(0, static_cast<std::size_t>(tag)),
-                                            page.substr(open + 1, close - open - 1));
-    std::string title = Trim(CollapseBlanks(DecodeCharacterReferences(text)));
+    const std::string text = reader.Text(markup.substr(tag->Finish, close - tag->Finish));
+    std::string title = Trim(CollapseBlanks(DecodeCharacterReferences(text), false));
     if (CharacterCount(title) > LongestTitle)
         title = std::string(FirstCharacters(title, KeptOfLongTitle)) + "...";
     return title;

@@ -73,6 +73,13 @@ std::string StripTags(std::string text)
     return StripBlocks(std::move(text), "<", ">", '>');
 }
 
+std::string StripMarkup(std::string text)
+{
+    for (const auto strip : {StripScripts, StripStyles, StripTitle, StripXml, StripComments, StripTags})
+        text = strip(std::move(text));
+    return text;
+}
+
 std::string CompactLines(std::string_view text)
 {
     std::string compact;

@@ -16,6 +16,8 @@ std::string StripTitle(std::string text);
 std::string StripXml(std::string text);
 std::string StripComments(std::string text);
 std::string StripTags(std::string text);
+/// All six, in the order above.
+std::string StripMarkup(std::string text);
 
 /// The lines that are not blank, each ended by CR LF. A zero byte ends the text.
 std::string CompactLines(std::string_view text);

@@ -10,9 +10,7 @@ namespace qb {
 
 std::string THtmlText::Convert(std::string_view page) const
 {
-    std::string text(page);
-    for (const auto strip : {StripScripts, StripStyles, StripTitle, StripXml, StripComments, StripTags})
-        text = strip(std::move(text));
+    std::string text = StripMarkup(std::string(page));
     if (DeleteBlankLines)
         text = CompactLines(text);
     return DecodeEntities(text);

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace qb::maker {
@@ -22,23 +21,21 @@ constexpr struct {
     int Width;
 } Columns[] = {{"No.", 40}, {"File Name", 80}, {"Title", 100}};
 
-/// A row keeps its address apart from its texts, since a name need not be UTF-8.
-constexpr int AddressRole = Qt::UserRole;
-constexpr int Margin = 4;
 /// Every addition to the list lays out all its rows and repaints the window, which beside a web view costs
 /// milliseconds. So rows found join the list a few times a second rather than one by one.
 constexpr std::chrono::milliseconds ShowFoundEvery{200};
+/// A row keeps its address apart from its texts, since a name need not be UTF-8.
+constexpr int AddressRole = Qt::UserRole;
+constexpr int Margin = 4;
 
 } // namespace
 
-SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web) : QWidget(parent), web_(web)
+SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web)
+    : QWidget(parent), web_(web), showFound_([this] { ShowFoundRows(); }, ShowFoundEvery)
 {
     setObjectName("pnlFind");
     QWidget* pnlFindTop = CreateTopPanel();
     CreateResultList();
-    showFound_ = new QTimer(this);
-    showFound_->setInterval(ShowFoundEvery);
-    showFound_->callOnTimeout([this] { ShowFoundRows(); });
     chkSensitive = Add<QCheckBox>(this, "chkSensitive", "Case Sensitive");
     lblFountText = AddHiddenLabel(this, "lblFountText", "Found: ");
     setFocusProxy(edtTest);
@@ -115,12 +112,8 @@ void SearchPage::btnFindAllClick()
     const ScopeExit idle([this] { btnFindAll->setEnabled(book_ != nullptr); });
 
     lsvResult->clear();
-    showFound_->start();
     {
-        const ScopeExit shown([this] {
-            showFound_->stop();
-            ShowFoundRows();
-        });
+        const ScopeExit shown([this] { ShowFoundRows(); });
         book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
                      [this](TDecoder&, const std::string& name, const std::string& title, int index) {
                          AddSearchResult(name, title, index);
@@ -135,6 +128,7 @@ void SearchPage::AddSearchResult(const std::string& name, const std::string& tit
     auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title).simplified()});
     row->setData(0, AddressRole, ToQString(AddressOfEntry(name)));
     found_ << row;
+    showFound_.Request();
 }
 
 void SearchPage::ShowFoundRows()

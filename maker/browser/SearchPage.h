@@ -1,6 +1,8 @@
 // The side pane's full-text search over the HTML pages of the book.
 #pragma once
 
+#include "platform/windows/qt/Paced.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -10,7 +12,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -50,7 +51,7 @@ private:
     QCheckBox* chkSensitive = nullptr;
     /// Rows found that the list does not show yet, and what shows them.
     QList<QTreeWidgetItem*> found_;
-    QTimer* showFound_ = nullptr;
+    PacedUpdate showFound_;
 };
 
 } // namespace qb::maker

@@ -1,20 +1,21 @@
 #include "platform/system/Encoding.h"
 
-#include "platform/system/ScopeExit.h"
 #include "platform/system/Text.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cerrno>
+#include <map>
 
 #include <iconv.h>
 
 namespace qb {
 namespace {
 
-// The system's reader of UTF-8 lets numbers beyond Unicode's range through, and its writer of UTF-8 writes
-// them; its writer of UTF-32 refuses them. So the text is made UTF-8 here.
-constexpr const char* Target = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
+// The system's converters read into its own form of 32 bits, so that this target takes one step; what
+// they let through beyond Unicode's range becomes U+FFFD when the text is made UTF-8 here.
+constexpr const char* Target = "WCHAR_T";
+static_assert(sizeof(wchar_t) == sizeof(char32_t));
 constexpr char32_t Replacement = 0xFFFD;
 /// "+-" is how one encoding of Unicode writes a plus.
 constexpr std::string_view AsciiProbe = "+-<meta charset=\"x\">&#;";
@@ -28,10 +29,39 @@ bool IsPlainName(std::string_view name)
     });
 }
 
+/// Writes codes as UTF-8 at `out`, which has room for four bytes each; returns the end.
+char* WriteCodes(const char32_t* codes, std::size_t count, char* out)
+{
+    for (const char32_t* end = codes + count; codes != end; ++codes) {
+        const char32_t code = *codes;
+        out = WriteUtf8(code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? Replacement : code, out);
+    }
+    return out;
+}
+
+/// Text of at most `most` bytes, written through a pointer.
+template <typename Write>
+std::string WrittenText(std::size_t most, Write write)
+{
+    std::string text(most, '\0');
+    text.resize(static_cast<std::size_t>(write(text.data()) - text.data()));
+    return text;
+}
+
 std::string Convert(iconv_t converter, std::string_view bytes)
 {
-    std::u32string codes;
-    char32_t buffer[1024];
+    // From the first shift state, whatever the text before left.
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+
+    constexpr std::size_t BufferSize = 1024;
+    std::string text;
+    std::size_t written = 0;
+    char32_t buffer[BufferSize];
+    const auto append = [&](const char32_t* codes, std::size_t count) {
+        text.resize(written + 4 * count);
+        written = static_cast<std::size_t>(WriteCodes(codes, count, text.data() + written) - text.data());
+    };
+    text.reserve(bytes.size() + bytes.size() / 2);
     auto* in = const_cast<char*>(bytes.data());
     std::size_t left = bytes.size();
     const auto step = [&](char** from, std::size_t* count) {
@@ -39,13 +69,13 @@ std::string Convert(iconv_t converter, std::string_view bytes)
         std::size_t room = sizeof buffer;
         const bool failed = iconv(converter, from, count, &out, &room) == static_cast<std::size_t>(-1);
         const int error = failed ? errno : 0;
-        codes.append(buffer, (sizeof buffer - room) / sizeof(char32_t));
+        append(buffer, (sizeof buffer - room) / sizeof(char32_t));
         return error;
     };
     while (left > 0) {
         const int error = step(&in, &left);
         if (error == EILSEQ || error == EINVAL) {
-            codes += Replacement;
+            append(&Replacement, 1);
             // An incomplete character at the very end takes the rest with it.
             const std::size_t skipped = error == EILSEQ ? 1 : left;
             in += skipped;
@@ -57,28 +87,133 @@ std::string Convert(iconv_t converter, std::string_view bytes)
     // Back to the first shift state, which may have to be written.
     while (step(nullptr, nullptr) == E2BIG) {
     }
-
-    std::string text;
-    text.reserve(codes.size());
-    for (const char32_t code : codes)
-        AppendUtf8(text, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? Replacement : code);
+    text.resize(written);
     return text;
 }
 
 } // namespace
 
-std::optional<std::string> DecodeText(std::string_view bytes, std::string_view encoding)
+struct TextDecoder::Converter {
+    iconv_t Handle;
+    /// What each byte stands for, in an encoding of one byte a character, learnt from the system's converter
+    /// once: reading it one character at a time costs many times more.
+    std::optional<std::array<char32_t, 256>> Bytes;
+
+    explicit Converter(iconv_t handle) : Handle(handle)
+    {
+        std::array<char32_t, 256> bytes{};
+        for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
+            iconv(handle, nullptr, nullptr, nullptr, nullptr);
+            char in[] = {static_cast<char>(byte)};
+            char32_t out[2];
+            char* from = in;
+            auto* to = reinterpret_cast<char*>(out);
+            std::size_t left = 1, room = sizeof out;
+            const bool failed = iconv(handle, &from, &left, &to, &room) == static_cast<std::size_t>(-1);
+            const std::size_t written = (sizeof out - room) / sizeof(char32_t);
+            // A byte that starts a longer character, or changes the state, stands for none of its own.
+            if (failed ? errno != EILSEQ : written != 1)
+                return;
+            const bool unicode = out[0] <= 0x10FFFF && (out[0] < 0xD800 || out[0] > 0xDFFF);
+            bytes[byte] = failed || !unicode ? Replacement : out[0];
+        }
+        Bytes = bytes;
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter() { iconv_close(Handle); }
+};
+
+namespace {
+
+/// Opened once for each encoding and thread: closing the last converter of an encoding unloads the system's
+/// module for it, which the next page in that encoding would load again. Nothing when there is none.
+std::shared_ptr<const TextDecoder::Converter> SystemConverter(const std::string& name)
+{
+    thread_local std::map<std::string, std::shared_ptr<const TextDecoder::Converter>> opened;
+    if (const auto found = opened.find(name); found != opened.end())
+        return found->second;
+    std::shared_ptr<const TextDecoder::Converter> converter;
+    if (const iconv_t handle = iconv_open(Target, name.c_str()); handle != reinterpret_cast<iconv_t>(-1))
+        converter = std::make_shared<const TextDecoder::Converter>(handle);
+    return opened[name] = converter;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto unitAt = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]),
+                   second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    // Two bytes become at most three, and four at most four.
+    return WrittenText(bytes.size() / 2 * 3 + 3, [&](char* out) {
+        std::size_t at = 0;
+        for (; at + 2 <= bytes.size(); at += 2) {
+            const char32_t unit = unitAt(at);
+            if (unit < 0x80) {
+                *out++ = static_cast<char>(unit);
+                continue;
+            }
+            if (unit >= 0xD800 && unit <= 0xDBFF && at + 4 <= bytes.size()) {
+                if (const char32_t low = unitAt(at + 2); low >= 0xDC00 && low <= 0xDFFF) {
+                    out = WriteUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+                    at += 2;
+                    continue;
+                }
+            }
+            out = WriteUtf8(unit >= 0xD800 && unit <= 0xDFFF ? Replacement : unit, out);
+        }
+        return at < bytes.size() ? WriteUtf8(Replacement, out) : out;
+    });
+}
+
+} // namespace
+
+std::optional<TextDecoder> TextDecoder::Open(std::string_view encoding)
 {
     if (!IsPlainName(encoding))
         return std::nullopt;
-    const iconv_t converter = iconv_open(Target, std::string(encoding).c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    const std::string name = LowerAscii(encoding);
+    constexpr std::pair<std::string_view, Kind> OwnKinds[] = {
+        {"utf-8", Kind::Utf8},         {"utf8", Kind::Utf8},        {"windows-1252", Kind::Windows1252},
+        {"cp1252", Kind::Windows1252}, {"utf-16le", Kind::Utf16LE}, {"utf-16be", Kind::Utf16BE}};
+    for (const auto& [own, kind] : OwnKinds) {
+        if (name == own)
+            return TextDecoder(kind, nullptr);
+    }
+    std::shared_ptr<const Converter> converter = SystemConverter(name);
+    if (!converter)
         return std::nullopt;
-    const ScopeExit close([&] { iconv_close(converter); });
+    const Kind kind = converter->Bytes ? Kind::SingleByte : Kind::System;
+    return TextDecoder(kind, std::move(converter));
+}
 
-    if (Convert(converter, AsciiProbe) != AsciiProbe)
-        return std::nullopt;
-    return Convert(converter, bytes);
+bool TextDecoder::ReadsAscii() const
+{
+    return Decode(AsciiProbe) == AsciiProbe;
+}
+
+std::string TextDecoder::Decode(std::string_view bytes) const
+{
+    switch (kind_) {
+    case Kind::Utf8:
+        return RepairedUtf8(bytes);
+    case Kind::Windows1252:
+        return Windows1252ToUtf8(bytes);
+    case Kind::Utf16LE:
+    case Kind::Utf16BE:
+        return Utf16ToUtf8(bytes, kind_ == Kind::Utf16BE);
+    case Kind::SingleByte:
+        return WrittenText(bytes.size() * 3, [&](char* out) {
+            for (const char byte : bytes)
+                out = WriteUtf8((*converter_->Bytes)[static_cast<unsigned char>(byte)], out);
+            return out;
+        });
+    case Kind::System:
+        break;
+    }
+    return Convert(converter_->Handle, bytes);
 }
 
 } // namespace qb

@@ -13,14 +13,51 @@ namespace qb {
 bool IsValidUtf8(std::string_view text);
 /// The text as valid UTF-8, for showing.
 std::string ToDisplayText(std::string_view text);
+/// Every byte as the character that Windows-1252 gives it, and the five bytes it leaves out as the controls
+/// of the same number, as browsers read them.
+std::string Windows1252ToUtf8(std::string_view bytes);
+char32_t Windows1252Character(unsigned char byte);
+/// Text that ought to be UTF-8 as valid UTF-8: each broken sequence, as far as it goes right, becomes U+FFFD.
+std::string RepairedUtf8(std::string_view text);
 std::size_t CharacterCount(std::string_view text);
-void AppendUtf8(std::string& text, char32_t code);
+/// Writes the character as UTF-8 at `out`, which has room for four bytes; returns the end.
+inline char* WriteUtf8(char32_t code, char* out)
+{
+    const auto put = [&](char32_t bits) { *out++ = static_cast<char>(bits); };
+    if (code < 0x80) {
+        put(code);
+    } else if (code < 0x800) {
+        put(0xC0 | code >> 6);
+        put(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        put(0xE0 | code >> 12);
+        put(0x80 | (code >> 6 & 0x3F));
+        put(0x80 | (code & 0x3F));
+    } else {
+        put(0xF0 | code >> 18);
+        put(0x80 | (code >> 12 & 0x3F));
+        put(0x80 | (code >> 6 & 0x3F));
+        put(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+inline void AppendUtf8(std::string& text, char32_t code)
+{
+    char bytes[4];
+    text.append(bytes, WriteUtf8(code, bytes));
+}
 /// At most `count` characters from the start; a character is never cut.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
-/// A key under which texts that differ only in letter case, in any script, are equal.
+/// A key under which texts that differ only in letter case, in any script, are equal: Unicode's case folding.
 std::string FoldCase(std::string_view text);
+char32_t FoldCase(char32_t code);
+/// Every character whose folding is `folded`, which is folded itself.
+std::vector<char32_t> CharactersFoldingTo(char32_t folded);
 bool SameText(std::string_view a, std::string_view b);
+/// The character at `at`, which moves past it. A byte that is not UTF-8 counts as Windows-1252.
+char32_t TakeCharacter(std::string_view text, std::size_t& at);
 bool StartsWithText(std::string_view text, std::string_view prefix);
 
 constexpr char LowerAscii(char c)

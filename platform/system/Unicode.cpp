@@ -1,84 +1,166 @@
 // The half of Text.h that has to know where one character ends and the next begins.
 #include "platform/system/Text.h"
 
+#include <QChar>
+
 #include <algorithm>
-#include <clocale>
-#include <cwctype>
+#include <array>
+#include <cstring>
+#include <memory>
 
 namespace qb {
 namespace {
 
+/// Small enough to travel in a register.
 struct Character {
     char32_t Code;
-    std::size_t Length;
+    std::uint8_t Length;
     bool Valid;
 };
 
-/// The only range in which Windows-1252 differs from the first page of Unicode.
+/// The only range in which Windows-1252 differs from the first page of Unicode. The five bytes that it
+/// leaves out stand for the controls of the same number.
 constexpr char16_t Windows1252[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-Character FirstCharacter(std::string_view text)
+constexpr char32_t Replacement = 0xFFFD;
+
+/// How many bytes at the start of `text` are plain ASCII, eight at a time where it can.
+std::size_t AsciiPrefix(std::string_view text)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    std::size_t length = 0;
+    for (std::uint64_t word; length + 8 <= text.size(); length += 8) {
+        std::memcpy(&word, text.data() + length, 8);
+        if (word & HighBits)
+            break;
+    }
+    while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80)
+        ++length;
+    return length;
+}
+
+/// A character that does not start with ASCII. When it is broken, `Length` covers the bytes that were right
+/// so far, at least one. The bounds of the second byte rule out long forms, surrogates and numbers beyond
+/// Unicode's range.
+// Inlined, since every loop over text runs through these for each character.
+[[gnu::always_inline]] inline Character FirstMultiByte(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto continues = [&](std::size_t at, unsigned low = 0x80, unsigned high = 0xBF) {
+        return at < text.size() && bytes[at] >= low && bytes[at] <= high;
+    };
+    const auto tail = [&](std::size_t at) { return static_cast<char32_t>(bytes[at] & 0x3F); };
+    const unsigned lead = bytes[0];
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        if (!continues(1))
+            return {Replacement, 1, false};
+        return {(lead & 0x1F) << 6 | tail(1), 2, true};
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continues(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF))
+            return {Replacement, 1, false};
+        if (!continues(2))
+            return {Replacement, 2, false};
+        return {(lead & 0x0F) << 12 | tail(1) << 6 | tail(2), 3, true};
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continues(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF))
+            return {Replacement, 1, false};
+        if (!continues(2))
+            return {Replacement, 2, false};
+        if (!continues(3))
+            return {Replacement, 3, false};
+        return {(lead & 0x07) << 18 | tail(1) << 12 | tail(2) << 6 | tail(3), 4, true};
+    }
+    return {Replacement, 1, false};
+}
+
+[[gnu::always_inline]] inline Character FirstCharacter(std::string_view text)
 {
     const auto lead = static_cast<unsigned char>(text.front());
     if (lead < 0x80)
         return {lead, 1, true};
-
-    const Character stray{lead < 0xA0 ? char32_t{Windows1252[lead - 0x80]} : char32_t{lead}, 1, false};
-    const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || length > text.size())
-        return stray;
-
-    char32_t code = lead & (0x7FU >> length);
-    for (const char c : text.substr(1, length - 1)) {
-        if ((c & 0xC0) != 0x80)
-            return stray;
-        code = code << 6 | static_cast<char32_t>(c & 0x3F);
-    }
-    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return stray;
-    return {code, length, true};
+    const Character character = FirstMultiByte(text);
+    if (!character.Valid)
+        return {Windows1252Character(lead), 1, false};
+    return character;
 }
 
-template <typename Visit>
-void ForEachCharacter(std::string_view text, Visit visit)
+/// Calls `ascii` with each run of ASCII and `other` with each other character.
+template <typename Ascii, typename Other>
+void ForEachPiece(std::string_view text, Ascii ascii, Other other)
 {
     while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            const std::size_t plain = AsciiPrefix(text);
+            ascii(text.substr(0, plain));
+            text.remove_prefix(plain);
+            continue;
+        }
         const Character character = FirstCharacter(text);
-        visit(character);
+        other(character);
         text.remove_prefix(character.Length);
     }
 }
 
-char32_t Fold(char32_t code)
+/// Qt's folding of the first two planes, learnt from Qt a block of 256 code points at a time as text needs
+/// it, since a call for each character costs more than the rest of the work on it. A block in which Qt's
+/// folding changes nothing, as in the many scripts without letter case, needs no table at all.
+class FoldingMemo {
+public:
+    char32_t Fold(char32_t code)
+    {
+        if (code >= Learnt)
+            return QChar::toCaseFolded(code);
+        Block& block = blocks_[code / 256];
+        if (block.State == Unknown)
+            Learn(block, code / 256);
+        return block.State == Same ? code : (*block.Folded)[code % 256];
+    }
+
+private:
+    static constexpr char32_t Learnt = 0x20000;
+    enum Kind : std::uint8_t { Unknown, Same, Folds };
+    struct Block {
+        Kind State = Unknown;
+        std::unique_ptr<std::array<char32_t, 256>> Folded;
+    };
+
+    static void Learn(Block& block, char32_t number)
+    {
+        auto folded = std::make_unique<std::array<char32_t, 256>>();
+        bool same = true;
+        for (char32_t offset = 0; offset < 256; ++offset) {
+            (*folded)[offset] = QChar::toCaseFolded(number * 256 + offset);
+            same = same && (*folded)[offset] == number * 256 + offset;
+        }
+        block.State = same ? Same : Folds;
+        if (!same)
+            block.Folded = std::move(folded);
+    }
+
+    std::array<Block, Learnt / 256> blocks_;
+};
+
+[[gnu::always_inline]] inline char32_t Fold(char32_t code)
 {
-    // A locale of our own, so that the result does not depend on the user's.
-    static const locale_t Unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     if (code < 0x80)
         return static_cast<char32_t>(LowerAscii(static_cast<char>(code)));
-    // By way of the capital, which unites letters that have two small forms.
-    return Unicode ? towlower_l(towupper_l(code, Unicode), Unicode) : code;
+    thread_local FoldingMemo memo;
+    return memo.Fold(code);
 }
 
 } // namespace
 
-void AppendUtf8(std::string& text, char32_t code)
-{
-    const int trailing = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    constexpr char32_t LeadMark[] = {0, 0xC0, 0xE0, 0xF0};
-    text += static_cast<char>(LeadMark[trailing] | code >> (6 * trailing));
-    for (int i = trailing - 1; i >= 0; --i)
-        text += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
-}
-
 bool IsValidUtf8(std::string_view text)
 {
     bool valid = true;
-    ForEachCharacter(text, [&](const Character& character) { valid &= character.Valid; });
+    ForEachPiece(
+        text, [](std::string_view) {}, [&](const Character& character) { valid &= character.Valid; });
     return valid;
 }
 
@@ -86,14 +168,57 @@ std::string ToDisplayText(std::string_view text)
 {
     std::string shown;
     shown.reserve(text.size());
-    ForEachCharacter(text, [&](const Character& character) { AppendUtf8(shown, character.Code); });
+    ForEachPiece(
+        text, [&](std::string_view ascii) { shown += ascii; },
+        [&](const Character& character) { AppendUtf8(shown, character.Code); });
     return shown;
+}
+
+char32_t Windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? char32_t{Windows1252[byte - 0x80]} : char32_t{byte};
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
+    std::string text(bytes.size() * 3, '\0');
+    char* out = text.data();
+    for (const char c : bytes)
+        out = WriteUtf8(Windows1252Character(static_cast<unsigned char>(c)), out);
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return text;
+}
+
+std::string RepairedUtf8(std::string_view text)
+{
+    if (IsValidUtf8(text))
+        return std::string(text);
+    std::string repaired;
+    repaired.reserve(text.size());
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            const std::size_t plain = AsciiPrefix(text);
+            repaired += text.substr(0, plain);
+            text.remove_prefix(plain);
+            continue;
+        }
+        const Character character = FirstMultiByte(text);
+        if (character.Valid) {
+            repaired += text.substr(0, character.Length);
+            text.remove_prefix(character.Length);
+            continue;
+        }
+        AppendUtf8(repaired, character.Code);
+        text.remove_prefix(character.Length);
+    }
+    return repaired;
 }
 
 std::size_t CharacterCount(std::string_view text)
 {
     std::size_t count = 0;
-    ForEachCharacter(text, [&](const Character&) { ++count; });
+    ForEachPiece(
+        text, [&](std::string_view ascii) { count += ascii.size(); }, [&](const Character&) { ++count; });
     return count;
 }
 
@@ -109,8 +234,53 @@ std::string FoldCase(std::string_view text)
 {
     std::string folded;
     folded.reserve(text.size());
-    ForEachCharacter(text, [&](const Character& character) { AppendUtf8(folded, Fold(character.Code)); });
-    return folded;
+    // Bytes from `kept` on stand as they are and are copied in one piece.
+    std::size_t kept = 0;
+    const auto replace = [&](std::size_t at, std::size_t length, char32_t code) {
+        folded.append(text.substr(kept, at - kept));
+        AppendUtf8(folded, code);
+        kept = at + length;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            if (lead >= 'A' && lead <= 'Z')
+                replace(at, 1, lead - 'A' + 'a');
+            ++at;
+            continue;
+        }
+        const Character character = FirstCharacter(text.substr(at));
+        if (const char32_t code = Fold(character.Code); code != character.Code || !character.Valid)
+            replace(at, character.Length, code);
+        at += character.Length;
+    }
+    return folded.append(text.substr(kept));
+}
+
+char32_t FoldCase(char32_t code)
+{
+    return Fold(code);
+}
+
+std::vector<char32_t> CharactersFoldingTo(char32_t folded)
+{
+    // Beyond the first two planes no character has letter case.
+    constexpr char32_t Cased = 0x20000;
+    std::vector<char32_t> characters;
+    for (char32_t code = 0; code < Cased; ++code) {
+        if (Fold(code) == folded)
+            characters.push_back(code);
+    }
+    if (folded >= Cased)
+        characters.push_back(folded);
+    return characters;
+}
+
+char32_t TakeCharacter(std::string_view text, std::size_t& at)
+{
+    const Character character = FirstCharacter(text.substr(at));
+    at += character.Length;
+    return character.Code;
 }
 
 bool SameText(std::string_view a, std::string_view b)

@@ -4,6 +4,8 @@
 #include "tests/browser/ViewFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -135,6 +137,43 @@ TEST_F(BrowserSidePane, TheSearchListsThePagesWhoseTextMatches)
     auto& list = Get<QTreeWidget>("lsvResult");
     list.setCurrentItem(list.topLevelItem(0));
     EXPECT_TRUE(Shows(Book[2].Name));
+}
+
+TEST_F(BrowserSidePane, TheSearchFindsAWordInAnyEncodingLetterCaseOrReference)
+{
+    Open(
+        {{"index.htm", Html("Start", "Pages in five scripts"), "Start"},
+         {"ko.htm", "<meta charset=euc-kr><p>\xBC\xB3\xC1\xA4 \xC6\xC4\xC0\xCF</p>", "Korean"},
+         {"ru.htm",
+          "<meta http-equiv=Content-Type content='text/html; charset=windows-1251'>"
+          "<p>\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2\xE0\xF6\xE8\xFF</p>",
+          "Russian"},
+         {"ja.htm", "<title>t</title><meta charset=shift_jis><p>\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD</p>",
+          "Japanese"},
+         {"de.htm", "<p>F&uuml;R &#x434;&#1086;&#x43A;</p>", "German"},
+         {"el.htm", Utf16(u"<p>ΚΑΛΗΜΈΡΑ</p>"), "Greek"}});
+    Activate(*View);
+    PressKeys({"F3"});
+    // The display server's keyboard has none of these letters, and typing them through a borrowed key
+    // loses some: the word is pasted.
+    const auto typed = [&](const std::string& word) {
+        QGuiApplication::clipboard()->setText(ToQString(word));
+        PressKeys({"ctrl+a", "ctrl+v", "Return"});
+        EXPECT_TRUE(WaitUntil([&] { return Enabled("btnFindAll") && Results().size() == 1; })) << word;
+        EXPECT_EQ(FromQString(Get<QLineEdit>("edtTest").text()), word);
+        return Results();
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"설정", "1|ko.htm|Korean"},         {"ДОКУМЕНТАЦИЯ", "2|ru.htm|Russian"},
+        {"こんにちは", "3|ja.htm|Japanese"}, {"für док", "4|de.htm|German"},
+        {"καλημέρα", "5|el.htm|Greek"},
+    };
+    for (const auto& [word, row] : cases)
+        EXPECT_THAT(typed(word), ElementsAre(row)) << word;
+
+    Get<QCheckBox>("chkSensitive").click();
+    EXPECT_THAT(Search("ДОКУМЕНТАЦИЯ"), IsEmpty());
+    EXPECT_THAT(Search("Документация"), ElementsAre("2|ru.htm|Russian"));
 }
 
 TEST_F(BrowserSidePane, RowsFoundShowWhileTheSearchGoesOn)

@@ -47,5 +47,7 @@ std::string WriteExecutable(const std::string& path, ByteSpan package);
 
 /// A page with a title and a body.
 std::string Html(std::string_view title, std::string_view body = {});
+/// Text in UTF-16, after its byte order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian = false);
 
 } // namespace qb::test

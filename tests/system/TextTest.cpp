@@ -22,28 +22,47 @@ TEST(Text, ShowsWhatIsNotUtf8AsWindows1252)
     }
 }
 
-TEST(Text, DecodesOtherEncodingsThatReadAsciiAsAscii)
+TEST(Text, DecodesOtherEncodings)
 {
+    using namespace std::string_view_literals;
     const struct {
         const char* Encoding;
         std::string_view Bytes;
-        std::optional<std::string> Text;
+        std::optional<std::string> Text; // nothing when the system does not know the encoding
+        bool ReadsAscii = true;
     } cases[] = {
         {"GB18030", "\xD6\xD0 a", "中 a"},
-        {"cp1252", "\x93\x81\x94", "“\uFFFD”"},    // a byte that the code page leaves out
+        {"cp1252", "\x93\x81\x94\x9D", "“\u0081”\u009D"}, // bytes that the code page leaves out
+        {"Windows-1252", "\x80\xE9", "€é"},
         {"SHIFT_JIS", "\x93\xFA\x96", "日\uFFFD"}, // the start of a character, at the end
         {"ISO-2022-JP", "\x1B$B\x46\x7C\x1B(B!", "日!"},
         {"UTF-8", "\xF4\x90\x80\x80!", "\uFFFD\uFFFD\uFFFD\uFFFD!"}, // beyond the last character
+        {"utf8", "\xE4\xB8x\xC0\xAF\xED\xA0\x80", "\uFFFDx\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"EUC-KR", "", ""},
-        {"UTF-16", "a\0", std::nullopt},
-        {"UTF-7", "+-", std::nullopt},
-        {"IBM037", "\xC1", std::nullopt},
+        {"UTF-16LE", "a\0\x5C\xD5"sv, "a한", false},
+        {"UTF-16", "\xFE\xFF\0a"sv, "a", false},
+        {"UTF-7", "+-", "+", false},
+        {"IBM037", "\xC1", "A", false},
         {"latin1//TRANSLIT", "a", std::nullopt},
         {"no-such-encoding", "a", std::nullopt},
         {"", "a", std::nullopt},
     };
-    for (const auto& [encoding, bytes, text] : cases)
-        EXPECT_EQ(DecodeText(bytes, encoding), text) << encoding;
+    for (const auto& [encoding, bytes, text, readsAscii] : cases) {
+        const std::optional<TextDecoder> decoder = TextDecoder::Open(encoding);
+        ASSERT_EQ(decoder.has_value(), text.has_value()) << encoding;
+        if (!decoder)
+            continue;
+        EXPECT_EQ(decoder->Decode(bytes), *text) << encoding;
+        EXPECT_EQ(decoder->ReadsAscii(), readsAscii) << encoding;
+    }
+}
+
+TEST(Text, DecodesEachTextFromTheFirstShiftState)
+{
+    const std::optional<TextDecoder> decoder = TextDecoder::Open("ISO-2022-JP");
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->Decode("\x1B$B\x46\x7C"), "日");
+    EXPECT_EQ(decoder->Decode("\x46\x7C"), "F|");
 }
 
 TEST(Text, ComparesWithoutCaseInAnyScript)
@@ -54,6 +73,14 @@ TEST(Text, ComparesWithoutCaseInAnyScript)
     EXPECT_FALSE(SameText("index", "index.htm"));
     EXPECT_TRUE(StartsWithText("Über.htm", "üB"));
     EXPECT_FALSE(StartsWithText("Ü", "üb"));
+
+    // Unicode's folding, which tells the dotless i from the others.
+    const std::pair<const char*, const char*> folded[] = {{"Документация ΣΊΣΥΦΟΣ", "документация σίσυφοσ"},
+                                                          {"ẞ ſ ꭰ", "ß s Ꭰ"},
+                                                          {"Iı", "iı"},
+                                                          {"caf\xC9", "café"}};
+    for (const auto& [text, key] : folded)
+        EXPECT_EQ(FoldCase(text), key) << text;
 }
 
 TEST(Text, SplitsLinesAndParsesIntegers)

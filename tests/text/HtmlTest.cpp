@@ -1,7 +1,9 @@
 #include "common/text/HtmlPage.h"
 #include "common/text/HtmlText.h"
+#include "common/text/PageText.h"
 #include "common/text/Search.h"
 #include "platform/system/Text.h"
+#include "tests/support/Books.h"
 #include "tests/support/Files.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,14 @@ namespace {
 
 using namespace test;
 using namespace std::string_literals;
+
+std::string Repeated(int count, std::string_view text)
+{
+    std::string repeated;
+    while (count-- > 0)
+        repeated += text;
+    return repeated;
+}
 
 TEST(SearchBuffer, FoldsOnlyAsciiLetters)
 {
@@ -78,12 +88,6 @@ TEST(HtmlText, ConvertFileNeverHarmsItsSource)
 
 TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
 {
-    const auto times = [](int count, std::string_view text) {
-        std::string repeated;
-        while (count-- > 0)
-            repeated += text;
-        return repeated;
-    };
     const std::pair<std::string, std::string> cases[] = {
         // References, of which a browser decodes the old names without their semicolon too.
         {"<title>Java SE 17 &amp; JDK 17</title>", "Java SE 17 & JDK 17"},
@@ -93,8 +97,11 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<title>&bogus; &#; &#x; &#xZ; & &;</title>", "&bogus; &#; &#x; &#xZ; & &;"},
         {"<title>&#0;&#xD800;&#x110000;&#99999999999;</title>", "\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"<title>&lt;b&gt;</title>", "<b>"},
-        // The declared encoding, met before the title and outside comments.
+        // Every name of HTML, also those of two characters.
+        {"<title>&check;&bigstar;&Afr;&NotEqualTilde;&fjlig;&nGt;</title>", "✓★𝔄≂̸fj≫⃒"},
+        // The declared encoding, before the title or after it, outside comments, scripts and attributes.
         {"<meta charset=gb2312><title>\xD6\xD0\xCE\xC4</title>", "中文"},
+        {"<title>\xA4\xA4\xA4\xE5</title><meta charset=big5>", "中文"},
         {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; "
          "CHARSET=\"big5\"'><title>\xA4\xA4\xA4\xE5</title>",
          "中文"},
@@ -105,19 +112,32 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<meta charset=utf-16><title>caf\xC3\xA9</title>", "café"},
         {"<meta content='charset=big5'><title>caf\xC3\xA9</title>", "café"},
         {"<!-- <meta charset=big5> --><title>caf\xC3\xA9</title>", "café"},
-        {"<title>caf\xC3\xA9</title><meta charset=big5>", "café"},
+        {"<script>document.write('<meta charset=big5>')</script><title>caf\xC3\xA9</title>", "café"},
+        {"<link title='<meta charset=big5>' href=a.css><title>caf\xC3\xA9</title>", "café"},
         {"<meta charset=x-unknown><meta charset=windows-1251><title>\xCC\xE8\xF0</title>", "Мир"},
         {"<meta charset=utf-8><title>caf\xE9</title>", "caf\uFFFD"},
+        // Beyond the first 1,024 bytes, only the head is looked through.
+        {"<title>\xA4\xA4</title><style>" + std::string(1100, ' ') + "</style><meta charset=big5>", "中"},
+        {"<title>caf\xC3\xA9</title><p>" + std::string(1100, ' ') + "<meta charset=big5>", "café"},
+        // A byte order mark holds against any declaration.
         {"\xEF\xBB\xBF<meta charset=big5><title>caf\xC3\xA9</title>", "café"},
-        // Without a known declaration: UTF-8 when valid, else Windows-1252.
+        {Utf16(u"<meta charset=big5><title>Привет</title>"), "Привет"},
+        {Utf16(u"<title>中文 &amp; 日本語</title>", true), "中文 & 日本語"},
+        // Without a known declaration: UTF-8 when valid, else Windows-1252 as browsers read it.
         {"<meta charset=x-unknown><title>caf\xE9 \x80</title>", "café €"},
+        {"<title>\x81\x8D\x8F\x90\x9D</title>", "\u0081\u008D\u008F\u0090\u009D"},
+        {"<meta charset=x-user-defined><title>\x81\xE9</title>", "\u0081é"},
         {"<title>caf\xC3\xA9</title>", "café"},
+        // The title is a tag of its own.
+        {"<!-- <title>old</title> --><title>new</title>", "new"},
+        {"<script>document.title = '<title>x</title>'</script><title>y</title>", "y"},
+        {"<titles>no</titles><title>yes</title>", "yes"},
         // Blanks, also those of references, become one; a no-break space stays.
         {"<title>\n  a \t\r\n b&#10;&#32;c&nbsp;d \x01</title>", "a b c\u00A0d"},
         // The cut counts characters once they are decoded.
-        {"<title>" + times(100, "&eacute;") + "</title>", times(100, "é")},
-        {"<title>" + times(101, "&eacute;") + "</title>", times(98, "é") + "..."},
-        {"<meta charset=gbk><title>" + times(120, "\xD6\xD0") + "</title>", times(98, "中") + "..."},
+        {"<title>" + Repeated(100, "&eacute;") + "</title>", Repeated(100, "é")},
+        {"<title>" + Repeated(101, "&eacute;") + "</title>", Repeated(98, "é") + "..."},
+        {"<meta charset=gbk><title>" + Repeated(120, "\xD6\xD0") + "</title>", Repeated(98, "中") + "..."},
     };
     for (const auto& [page, title] : cases)
         EXPECT_EQ(TitleOfPage(page), title) << page;
@@ -125,12 +145,7 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
 
 TEST(HtmlPage, ReadsTheTitle)
 {
-    const auto accents = [](int count) {
-        std::string text;
-        while (count-- > 0)
-            text += "é";
-        return text;
-    };
+    const auto accents = [](int count) { return Repeated(count, "é"); };
     const std::pair<std::string, std::string> cases[] = {
         {"<TITLE lang=en>\n Q &amp; A </TITLE>", "Q & A"},
         {"<title>", ""},
@@ -147,6 +162,41 @@ TEST(HtmlPage, ReadsTheTitle)
     }
     EXPECT_FALSE(GetHtmlTitle(WriteText(folder / "page.txt", "<title>t</title>")).IsHtml);
     EXPECT_FALSE(GetHtmlTitle(folder / "missing.htm").IsHtml);
+}
+
+TEST(TextSearch, FindsWhatAReaderSeesInAnyEncoding)
+{
+    const struct {
+        std::string Page;
+        const char* Word;
+        bool MatchCase;
+        bool Found;
+    } cases[] = {
+        {"<meta charset=euc-kr><p>\xBC\xB3\xC1\xA4 \xC6\xC4\xC0\xCF</p>", "설정", true, true},
+        {"<meta http-equiv=Content-Type content='text/html; "
+         "charset=windows-1251'><p>\xCF\xF0\xE8\xE2\xE5\xF2</p>",
+         "привет", false, true},
+        {"<p>\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD</p><meta charset=shift_jis>", "こんにちは", true, true},
+        {"<title>\xD6\xD0</title><meta charset=gb2312><p>\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4</p>", "简体", true,
+         true},
+        {Utf16(u"<p>Grüße aus Köln</p>"), "KÖLN", false, true},
+        {Utf16(u"<p>日本語</p>", true), "日本語", true, true},
+        {"<p>caf\xE9</p>", "CAFÉ", false, true},
+        // References, written for what they stand for.
+        {"<p>f&uuml;r &#x434;&#1086;&#x43A; &amp;uuml;</p>", "für ДОК", false, true},
+        {"<p>&amp;uuml;</p>", "ü", false, false},
+        // Letter case, by Unicode's folding.
+        {"<p>Документация</p>", "документация", false, true},
+        {"<p>Документация</p>", "документация", true, false},
+        {"<p>ΟΔΟΣ</p>", "οδος", false, true},
+        {"<p>Iı</p>", "ii", false, false},
+        // Blanks of any kind match one another; markup is no text.
+        {"<p>one&nbsp;two\r\n   three</p>", "one two three", true, true},
+        {"<p title=hidden>shown</p><script>hidden()</script>", "hidden", false, false},
+        {"<p>a<b>b</b>c</p>", "abc", true, true},
+    };
+    for (const auto& [page, word, matchCase, found] : cases)
+        EXPECT_EQ(TextSearch(word, matchCase).Finds(page), found) << page << " / " << word;
 }
 
 } // namespace

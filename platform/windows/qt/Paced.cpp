@@ -1,13 +1,9 @@
 #include "platform/windows/qt/Paced.h"
 
 namespace qb {
-namespace {
 
-constexpr std::chrono::milliseconds Frame{40};
-
-} // namespace
-
-PacedUpdate::PacedUpdate(std::function<void()> show) : show_(std::move(show))
+PacedUpdate::PacedUpdate(std::function<void()> show, std::chrono::milliseconds every)
+    : show_(std::move(show)), every_(every)
 {
     due_.setSingleShot(true);
     due_.callOnTimeout([this] { Show(); });
@@ -17,9 +13,9 @@ void PacedUpdate::Request()
 {
     if (due_.isActive())
         return;
-    const auto stood = std::chrono::milliseconds(shown_.isValid() ? shown_.elapsed() : Frame.count());
-    if (stood < Frame)
-        due_.start(Frame - stood);
+    const auto stood = std::chrono::milliseconds(shown_.isValid() ? shown_.elapsed() : every_.count());
+    if (stood < every_)
+        due_.start(every_ - stood);
     else
         Show();
 }

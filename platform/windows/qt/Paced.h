@@ -11,11 +11,13 @@
 
 namespace qb {
 
-/// Calls `show` at once when it last ran a frame's time ago or more, and otherwise when that time is up, so
-/// the newest state always arrives and arrives soon.
+/// Calls `show` at once when it last ran `every` ago or more, and otherwise when that time is up, so the
+/// newest state always arrives and arrives soon. By default `every` is a frame's time.
 class PacedUpdate {
 public:
-    explicit PacedUpdate(std::function<void()> show);
+    explicit PacedUpdate(std::function<void()> show, std::chrono::milliseconds every = Frame);
+
+    static constexpr std::chrono::milliseconds Frame{40};
 
     void Request();
 
@@ -23,6 +25,7 @@ private:
     void Show();
 
     std::function<void()> show_;
+    std::chrono::milliseconds every_;
     QTimer due_;
     QElapsedTimer shown_;
 };
