@@ -27,28 +27,22 @@ bool IsAlphanumeric(char c)
     return IsDigit(c, 10) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
 }
 
-using Reference = std::optional<std::pair<std::string, std::size_t>>;
+/// How many bytes of the text after a reference's "&" it took, when there is one.
+using Taken = std::optional<std::size_t>;
 
-std::string AsUtf8(char32_t code)
-{
-    std::string text;
-    AppendUtf8(text, code);
-    return text;
-}
-
-/// What a numbered reference stands for. Pages written for Windows number the punctuation of its code page,
-/// and browsers honour that.
-std::string NumberedCharacter(char32_t code)
+/// Appends what a numbered reference stands for. Pages written for Windows number the punctuation of its
+/// code page, and browsers honour that.
+void AppendNumberedCharacter(char32_t code, std::string& out)
 {
     if (code == 0 || code > LastCode || (code >= 0xD800 && code <= 0xDFFF))
-        return AsUtf8(ReplacementCharacter);
-    if (code >= 0x80 && code <= 0x9F)
-        return AsUtf8(Windows1252Character(static_cast<unsigned char>(code)));
-    return AsUtf8(code);
+        code = ReplacementCharacter;
+    else if (code >= 0x80 && code <= 0x9F)
+        code = Windows1252Character(static_cast<unsigned char>(code));
+    AppendUtf8(out, code);
 }
 
-/// After "&#": the character and how many bytes of `rest` it took, or nothing when no digit follows.
-Reference Numbered(std::string_view rest)
+/// After "&#": appends the character, unless no digit follows.
+Taken AppendNumbered(std::string_view rest, std::string& out)
 {
     const int base = !rest.empty() && (rest.front() | 0x20) == 'x' ? 16 : 10;
     std::size_t length = base == 16 ? 1 : 0;
@@ -61,7 +55,8 @@ Reference Numbered(std::string_view rest)
         return std::nullopt;
     if (length < rest.size() && rest[length] == ';')
         ++length;
-    return std::pair{NumberedCharacter(code), length};
+    AppendNumberedCharacter(code, out);
+    return length + 1;
 }
 
 const NamedReference* FindName(std::string_view name)
@@ -78,15 +73,19 @@ const NamedReference* FindName(std::string_view name)
     return found == byName.end() ? nullptr : found->second;
 }
 
-/// After "&": the character and how many bytes of `rest` it took. A name needs its semicolon, unless it is
-/// one of the old ones, which are also found at the start of a longer word.
-Reference Named(std::string_view rest)
+/// After "&": appends the character, when there is one. A name needs its semicolon, unless it is one of the
+/// old ones, which are also found at the start of a longer word.
+Taken AppendNamed(std::string_view rest, std::string& out)
 {
     const std::size_t word =
         static_cast<std::size_t>(std::ranges::find_if_not(rest, IsAlphanumeric) - rest.begin());
+    const auto take = [&](const NamedReference& named, std::size_t length) {
+        out += named.Text;
+        return length;
+    };
     if (word < rest.size() && rest[word] == ';') {
         if (const NamedReference* whole = FindName(rest.substr(0, word)))
-            return std::pair{std::string(whole->Text), word + 1};
+            return take(*whole, word + 1);
     }
     static const std::size_t longest = [] {
         std::size_t length = 0;
@@ -97,7 +96,7 @@ Reference Named(std::string_view rest)
     for (std::size_t length = std::min(word, longest); length > 0; --length) {
         const NamedReference* start = FindName(rest.substr(0, length));
         if (start && start->SemicolonOptional)
-            return std::pair{std::string(start->Text), length};
+            return take(*start, length);
     }
     return std::nullopt;
 }
@@ -109,15 +108,14 @@ std::string DecodeCharacterReferences(std::string_view text)
     std::string decoded;
     decoded.reserve(text.size());
     for (std::size_t at; (at = text.find('&')) != std::string_view::npos;) {
-        decoded.append(text.substr(0, at + 1));
+        decoded.append(text.substr(0, at));
         text.remove_prefix(at + 1);
-        const bool numbered = text.starts_with('#');
-        const auto reference = numbered ? Numbered(text.substr(1)) : Named(text);
-        if (!reference)
-            continue;
-        decoded.pop_back();
-        decoded += reference->first;
-        text.remove_prefix(reference->second + (numbered ? 1 : 0));
+        const Taken taken =
+            text.starts_with('#') ? AppendNumbered(text.substr(1), decoded) : AppendNamed(text, decoded);
+        if (taken)
+            text.remove_prefix(*taken);
+        else
+            decoded += '&';
     }
     return decoded.append(text);
 }
