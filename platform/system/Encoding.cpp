@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <map>
+#include <vector>
 
 #include <iconv.h>
 
@@ -93,35 +94,123 @@ std::string Convert(iconv_t converter, std::string_view bytes)
 
 } // namespace
 
+namespace {
+
+/// What some bytes give, read alone from the first state.
+struct Reading {
+    int Error = 0;
+    std::size_t Taken = 0;
+    std::size_t Written = 0;
+    char32_t First = 0;
+};
+
+Reading ReadAlone(iconv_t handle, std::string_view bytes)
+{
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    std::array<char, 4> in{};
+    std::ranges::copy(bytes, in.begin());
+    std::array<char32_t, 4> out{};
+    char* from = in.data();
+    auto* to = reinterpret_cast<char*>(out.data());
+    std::size_t left = bytes.size(), room = sizeof out;
+    const bool failed = iconv(handle, &from, &left, &to, &room) == static_cast<std::size_t>(-1);
+    return {failed ? errno : 0, bytes.size() - left, (sizeof out - room) / sizeof(char32_t), out[0]};
+}
+
+char32_t Valid(char32_t code)
+{
+    return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? Replacement : code;
+}
+
+/// A character of one byte, read alone.
+bool IsWhole(const Reading& reading)
+{
+    return reading.Error == 0 && reading.Taken == 1 && reading.Written == 1;
+}
+
+} // namespace
+
 struct TextDecoder::Converter {
+    /// In `Pairs`, for what is no character of two bytes, which the system's converter then reads.
+    static constexpr char32_t NoPair = 0xFFFFFFFF;
+
     iconv_t Handle;
     /// What each byte stands for, in an encoding of one byte a character, learnt from the system's converter
     /// once: reading it one character at a time costs many times more.
     std::optional<std::array<char32_t, 256>> Bytes;
+    /// In an encoding of one or two bytes a character that reads ASCII as ASCII, learnt likewise: what each
+    /// byte stands for alone (`Bytes`, with NoPair for one that starts a longer character) and, at
+    /// (first - 0x80) * 256 + second, what each pair that starts so stands for.
+    std::vector<char32_t> Pairs;
 
     explicit Converter(iconv_t handle) : Handle(handle)
     {
         std::array<char32_t, 256> bytes{};
+        bool leads = false;
         for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
-            iconv(handle, nullptr, nullptr, nullptr, nullptr);
-            char in[] = {static_cast<char>(byte)};
-            char32_t out[2];
-            char* from = in;
-            auto* to = reinterpret_cast<char*>(out);
-            std::size_t left = 1, room = sizeof out;
-            const bool failed = iconv(handle, &from, &left, &to, &room) == static_cast<std::size_t>(-1);
-            const std::size_t written = (sizeof out - room) / sizeof(char32_t);
-            // A byte that starts a longer character, or changes the state, stands for none of its own.
-            if (failed ? errno != EILSEQ : written != 1)
+            const char one = static_cast<char>(byte);
+            const Reading alone = ReadAlone(handle, std::string_view(&one, 1));
+            if (IsWhole(alone) || alone.Error == EILSEQ) {
+                bytes[byte] = alone.Error == EILSEQ ? Replacement : Valid(alone.First);
+            } else if (alone.Error == EINVAL && byte >= 0x80) {
+                bytes[byte] = NoPair;
+                leads = true;
+            } else {
+                // It changes the state, or waits for what may follow: only the system's converter reads it.
                 return;
-            const bool unicode = out[0] <= 0x10FFFF && (out[0] < 0xD800 || out[0] > 0xDFFF);
-            bytes[byte] = failed || !unicode ? Replacement : out[0];
+            }
+        }
+        if (!leads) {
+            Bytes = bytes;
+            return;
+        }
+        for (char32_t byte = 0; byte < 0x80; ++byte) {
+            if (bytes[byte] != byte)
+                return;
+        }
+        Pairs.assign(0x80 * 256, NoPair);
+        for (std::size_t first = 0x80; first < bytes.size(); ++first) {
+            if (bytes[first] != NoPair)
+                continue;
+            for (std::size_t second = 0; second < 256; ++second) {
+                const std::array pair{static_cast<char>(first), static_cast<char>(second)};
+                const Reading read = ReadAlone(handle, std::string_view(pair.data(), pair.size()));
+                if (read.Error == 0 && read.Taken == 2 && read.Written == 1)
+                    Pairs[(first - 0x80) * 256 + second] = Valid(read.First);
+            }
         }
         Bytes = bytes;
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
     ~Converter() { iconv_close(Handle); }
+
+    /// Through the tables as far as they reach, and the rest through the system's converter.
+    std::string ReadPairs(std::string_view bytes) const
+    {
+        std::string text(bytes.size() * 4, '\0');
+        char* out = text.data();
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const auto first = static_cast<unsigned char>(bytes[at]);
+            if (first < 0x80) {
+                *out++ = static_cast<char>(first);
+                ++at;
+                continue;
+            }
+            char32_t code = (*Bytes)[first];
+            if (code == NoPair && at + 1 < bytes.size())
+                code = Pairs[(first - 0x80) * 256 + static_cast<unsigned char>(bytes[at + 1])];
+            if (code == NoPair)
+                break;
+            out = WriteUtf8(code, out);
+            at += (*Bytes)[first] == NoPair ? 2 : 1;
+        }
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        if (at < bytes.size())
+            text += Convert(Handle, bytes.substr(at));
+        return text;
+    }
 };
 
 namespace {
@@ -185,7 +274,9 @@ std::optional<TextDecoder> TextDecoder::Open(std::string_view encoding)
     std::shared_ptr<const Converter> converter = SystemConverter(name);
     if (!converter)
         return std::nullopt;
-    const Kind kind = converter->Bytes ? Kind::SingleByte : Kind::System;
+    const Kind kind = !converter->Bytes          ? Kind::System
+                      : converter->Pairs.empty() ? Kind::SingleByte
+                                                 : Kind::DoubleByte;
     return TextDecoder(kind, std::move(converter));
 }
 
@@ -210,6 +301,8 @@ std::string TextDecoder::Decode(std::string_view bytes) const
                 out = WriteUtf8((*converter_->Bytes)[static_cast<unsigned char>(byte)], out);
             return out;
         });
+    case Kind::DoubleByte:
+        return converter_->ReadPairs(bytes);
     case Kind::System:
         break;
     }

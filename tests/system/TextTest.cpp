@@ -32,6 +32,12 @@ TEST(Text, DecodesOtherEncodings)
         bool ReadsAscii = true;
     } cases[] = {
         {"GB18030", "\xD6\xD0 a", "中 a"},
+        {"GB18030",
+         "\xD6\xD0\x81\x30\x81\x30"
+         "a",
+         "中\u0080a"},                                    // a character of four bytes after one of two
+        {"CP932", "\x81\x40\x41\xB1", "\u3000Aｱ"},        // a pair, then characters of one byte
+        {"CP949", "\xB0\xA1\xFF\x41z", "가\uFFFDAz"},     // a byte that starts nothing
         {"cp1252", "\x93\x81\x94\x9D", "“\u0081”\u009D"}, // bytes that the code page leaves out
         {"Windows-1252", "\x80\xE9", "€é"},
         {"SHIFT_JIS", "\x93\xFA\x96", "日\uFFFD"}, // the start of a character, at the end
