@@ -109,7 +109,7 @@ std::optional<TextDecoder> EncodingOfMeta(std::string_view attributes)
 
 } // namespace
 
-std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
+std::optional<PageEncoding> MarkedEncoding(std::string_view page)
 {
     for (const auto& [bytes, encoding] : ByteOrderMarks) {
         if (!page.starts_with(bytes))
@@ -119,6 +119,14 @@ std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
             return std::nullopt;
         return PageEncoding{std::move(*decoder), bytes.size(), bytes.size() == 2};
     }
+    return std::nullopt;
+}
+
+std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
+{
+    if (std::ranges::any_of(ByteOrderMarks,
+                            [&](const ByteOrderMark& mark) { return page.starts_with(mark.Bytes); }))
+        return MarkedEncoding(page);
 
     std::optional<TextDecoder> declared;
     bool inHead = true;

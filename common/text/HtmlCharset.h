@@ -16,6 +16,9 @@ struct PageEncoding {
     bool Wide = false;
 };
 
+/// The encoding that a page's byte order mark gives, if it has one.
+std::optional<PageEncoding> MarkedEncoding(std::string_view page);
+
 /// The encoding that a page declares: by a byte order mark, else by the first meta element that names an
 /// encoding the system knows, among the tags of its first 1,024 bytes and of its head beyond them.
 std::optional<PageEncoding> DeclaredEncoding(std::string_view page);

@@ -14,11 +14,12 @@ constexpr std::string_view NoBreakSpace = "\u00A0";
 
 } // namespace
 
-PageReader::PageReader(std::string_view page) : markup_(page)
+PageReader::PageReader(std::string_view page) : page_(page), markup_(page)
 {
-    std::optional<PageEncoding> encoding = DeclaredEncoding(page);
+    std::optional<PageEncoding> encoding = MarkedEncoding(page);
     if (!encoding)
         return;
+    undeclared_ = false;
     markup_.remove_prefix(encoding->MarkSize);
     if (encoding->Wide) {
         converted_ = encoding->Decoder.Decode(markup_);
@@ -33,9 +34,16 @@ std::string PageReader::Text(std::string_view bytes) const
 {
     if (madeUtf8_)
         return std::string(bytes);
+    const bool ascii =
+        std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (undeclared_ && !ascii) {
+        undeclared_ = false;
+        if (std::optional<PageEncoding> declared = DeclaredEncoding(page_))
+            decoder_ = std::move(declared->Decoder);
+    }
     if (decoder_)
         return decoder_->Decode(bytes);
-    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    return ascii || IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
 std::string CollapseBlanks(std::string_view text, bool noBreak)

@@ -23,8 +23,12 @@ public:
     std::string Text(std::string_view bytes) const;
 
 private:
+    std::string_view page_;
+    /// Whether the page is yet to be looked through for a declaration. Text in ASCII reads the same in every
+    /// encoding that one may name, so a page whose title is in ASCII need not be.
+    mutable bool undeclared_ = true;
     /// None while the encoding is not declared.
-    std::optional<TextDecoder> decoder_;
+    mutable std::optional<TextDecoder> decoder_;
     /// A page in UTF-16, made UTF-8.
     std::string converted_;
     bool madeUtf8_ = false;
