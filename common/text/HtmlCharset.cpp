@@ -4,6 +4,7 @@
 #include "platform/system/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qb {
 namespace {
@@ -39,17 +40,29 @@ struct ByteOrderMark {
 constexpr ByteOrderMark ByteOrderMarks[] = {
     {"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
 
+/// The encoding that a browser reads for a label in small letters: the label itself where it names no
+/// other.
+std::string_view BrowserEncoding(std::string_view label)
+{
+    using Label = std::pair<std::string_view, std::string_view>;
+    static const std::vector<Label> encodings = [] {
+        std::vector<Label> byLabel;
+        for (const auto& [encoding, labels] : BrowserNames) {
+            for (std::string_view rest = labels; !rest.empty();)
+                byLabel.emplace_back(TakeUntil(rest, " "), encoding);
+        }
+        std::ranges::sort(byLabel);
+        return byLabel;
+    }();
+    const auto found = std::ranges::lower_bound(encodings, label, {}, &Label::first);
+    return found != encodings.end() && found->first == label ? found->second : label;
+}
+
 /// The decoder of an encoding that the system knows, by a name that a page gave.
 std::optional<TextDecoder> KnownEncoding(std::string_view label)
 {
-    std::string name = LowerAscii(Trim(label));
-    for (const auto& [encoding, names] : BrowserNames) {
-        for (std::string_view rest = names; !rest.empty();) {
-            if (TakeUntil(rest, " ") == name)
-                name = encoding;
-        }
-    }
-    std::optional<TextDecoder> decoder = TextDecoder::Open(name);
+    const std::string name = LowerAscii(Trim(label));
+    std::optional<TextDecoder> decoder = TextDecoder::Open(BrowserEncoding(name));
     if (decoder && !decoder->ReadsAscii())
         decoder.reset();
     return decoder;
@@ -128,21 +141,27 @@ std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
                             [&](const ByteOrderMark& mark) { return page.starts_with(mark.Bytes); }))
         return MarkedEncoding(page);
 
-    std::optional<TextDecoder> declared;
+    TagScanner tags(page);
     bool inHead = true;
-    ForEachTag(page, [&](const HtmlTag& tag) {
-        if (!inHead && tag.Start >= LookAhead)
-            return false;
-        if (!tag.End && tag.IsNamed("meta"))
-            declared = EncodingOfMeta(tag.Attributes);
-        const bool opensHead = !tag.End && (tag.IsNamed("html") || tag.IsNamed("head"));
-        inHead &= opensHead ||
-                  std::ranges::any_of(HeadElements, [&](std::string_view name) { return tag.IsNamed(name); });
-        return !declared;
-    });
-    if (!declared)
-        return std::nullopt;
-    return PageEncoding{std::move(*declared)};
+    // Once the head is left, only the first bytes count, among which few pages hold a meta element.
+    std::size_t possibleMeta = 0;
+    while (const std::optional<HtmlTag> tag = tags.Next()) {
+        if (!inHead && tag->Start >= LookAhead)
+            break;
+        if (!tag->End && tag->IsNamed("meta")) {
+            if (std::optional<TextDecoder> declared = EncodingOfMeta(tag->Attributes))
+                return PageEncoding{std::move(*declared)};
+        }
+        const bool opensHead = !tag->End && (tag->IsNamed("html") || tag->IsNamed("head"));
+        inHead &= opensHead || std::ranges::any_of(HeadElements,
+                                                   [&](std::string_view name) { return tag->IsNamed(name); });
+        if (!inHead && possibleMeta < tag->Finish) {
+            possibleMeta = PossibleTag(page, "meta", tag->Finish, LookAhead);
+            if (possibleMeta == std::string_view::npos)
+                break;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace qb

@@ -21,12 +21,13 @@ std::string TitleOfPage(std::string_view page)
 {
     const PageReader reader(page);
     const std::string_view markup = reader.Markup();
+    // Most pages without a title hold nothing like one.
     std::optional<HtmlTag> tag;
-    ForEachTag(markup, [&](const HtmlTag& met) {
-        if (!met.End && met.IsNamed("title"))
-            tag = met;
-        return !tag;
-    });
+    if (PossibleTag(markup, "title") != std::string_view::npos) {
+        TagScanner tags(markup);
+        while ((tag = tags.Next()) && (tag->End || !tag->IsNamed("title"))) {
+        }
+    }
     // A bracket that is the file's last byte counts as none.
     if (!tag || tag->Finish >= markup.size())
         return {};

@@ -1,9 +1,11 @@
 #include "common/text/HtmlTags.h"
 
-#include "platform/system/Text.h"
+#include "common/text/Search.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace qb {
 namespace {
@@ -14,60 +16,104 @@ constexpr auto None = std::string_view::npos;
 constexpr std::string_view TextElements[] = {"iframe", "noembed",  "noframes", "noscript", "script",
                                              "style",  "textarea", "title",    "xmp"};
 
-bool IsBlank(char c)
+/// The bytes that end the parts of a tag.
+enum Stop : std::uint8_t { Blank = 1, Slash = 2, Close = 4, Equals = 8 };
+
+constexpr auto Stops = [] {
+    std::array<std::uint8_t, 256> stops{};
+    for (const char blank : {' ', '\t', '\n', '\f', '\r'})
+        stops[static_cast<unsigned char>(blank)] = Blank;
+    stops['/'] = Slash;
+    stops['>'] = Close;
+    stops['='] = Equals;
+    return stops;
+}();
+
+bool Is(char c, std::uint8_t stops)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    return (Stops[static_cast<unsigned char>(c)] & stops) != 0;
 }
 
 bool IsLetter(char c)
 {
-    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    return static_cast<unsigned char>((c | 0x20) - 'a') <= 'z' - 'a';
 }
 
-void SkipBlanks(std::string_view text, std::size_t& at)
-{
-    while (at < text.size() && IsBlank(text[at]))
-        ++at;
-}
+/// Text read from one end to the other.
+class Reader {
+public:
+    Reader(std::string_view text, std::size_t at)
+        : begin_(text.data()), at_(begin_ + at), end_(begin_ + text.size())
+    {}
+
+    bool AtEnd() const { return at_ == end_; }
+    char Byte() const { return *at_; }
+    std::size_t Offset() const { return static_cast<std::size_t>(at_ - begin_); }
+    const char* At() const { return at_; }
+
+    void Advance() { ++at_; }
+    /// Past the bytes that are one of `stops`.
+    void SkipOver(std::uint8_t stops)
+    {
+        while (at_ != end_ && Is(*at_, stops))
+            ++at_;
+    }
+    /// Up to the first byte that is one of `stops`.
+    void SkipTo(std::uint8_t stops)
+    {
+        while (at_ != end_ && !Is(*at_, stops))
+            ++at_;
+    }
+    /// Just past the next `c`, or to the end.
+    bool SkipPast(char c)
+    {
+        const void* found = std::memchr(at_, c, static_cast<std::size_t>(end_ - at_));
+        at_ = found ? static_cast<const char*>(found) + 1 : end_;
+        return found != nullptr;
+    }
+
+    std::string_view From(const char* start) const { return {start, static_cast<std::size_t>(at_ - start)}; }
+
+private:
+    const char* begin_;
+    const char* at_;
+    const char* end_;
+};
 
 struct Attribute {
     std::string_view Name, Value;
 };
 
-/// The attribute at `at`, as a browser reads one while it looks for a declaration. Nothing at the tag's ">",
-/// where `at` stays, and at the end of the text, where it goes.
-std::optional<Attribute> NextAttribute(std::string_view text, std::size_t& at)
+/// The attribute where `text` stands, as a browser reads one while it looks for a declaration. Nothing at
+/// the tag's ">", where `text` stays, and at the end of the text.
+std::optional<Attribute> NextAttribute(Reader& text)
 {
-    while (at < text.size() && (IsBlank(text[at]) || text[at] == '/'))
-        ++at;
-    if (at >= text.size() || text[at] == '>')
+    text.SkipOver(Blank | Slash);
+    if (text.AtEnd() || text.Byte() == '>')
         return std::nullopt;
     // A name may start with "=".
-    const std::size_t nameStart = at++;
-    while (at < text.size() && !IsBlank(text[at]) && text[at] != '/' && text[at] != '>' && text[at] != '=')
-        ++at;
-    Attribute attribute{text.substr(nameStart, at - nameStart), {}};
-    SkipBlanks(text, at);
-    if (at >= text.size() || text[at] != '=')
+    const char* name = text.At();
+    text.Advance();
+    text.SkipTo(Blank | Slash | Close | Equals);
+    Attribute attribute{text.From(name), {}};
+    text.SkipOver(Blank);
+    if (text.AtEnd() || text.Byte() != '=')
         return attribute;
-    ++at;
-    SkipBlanks(text, at);
-    if (at >= text.size() || text[at] == '>')
+    text.Advance();
+    text.SkipOver(Blank);
+    if (text.AtEnd() || text.Byte() == '>')
         return attribute;
-    if (text[at] == '"' || text[at] == '\'') {
-        const std::size_t close = text.find(text[at], at + 1);
-        if (close == None) {
-            at = text.size();
+    if (const char quote = text.Byte(); quote == '"' || quote == '\'') {
+        text.Advance();
+        const char* value = text.At();
+        if (!text.SkipPast(quote))
             return std::nullopt;
-        }
-        attribute.Value = text.substr(at + 1, close - at - 1);
-        at = close + 1;
+        attribute.Value = {value, static_cast<std::size_t>(text.At() - 1 - value)};
         return attribute;
     }
-    const std::size_t valueStart = at;
-    while (at < text.size() && !IsBlank(text[at]) && text[at] != '>')
-        ++at;
-    attribute.Value = text.substr(valueStart, at - valueStart);
+    const char* value = text.At();
+    text.SkipTo(Blank | Close);
+    attribute.Value = text.From(value);
     return attribute;
 }
 
@@ -77,8 +123,7 @@ std::size_t EndOfText(std::string_view markup, std::size_t from, std::string_vie
     for (std::size_t at = from; (at = markup.find("</", at)) != None; at += 2) {
         const std::size_t after = at + 2 + name.size();
         if (after <= markup.size() && SameAsciiName(markup.substr(at + 2, name.size()), name) &&
-            (after == markup.size() || IsBlank(markup[after]) || markup[after] == '/' ||
-             markup[after] == '>'))
+            (after == markup.size() || Is(markup[after], Blank | Slash | Close)))
             return at;
     }
     return None;
@@ -86,75 +131,88 @@ std::size_t EndOfText(std::string_view markup, std::size_t from, std::string_vie
 
 } // namespace
 
-bool SameAsciiName(std::string_view written, std::string_view name)
+std::optional<HtmlTag> TagScanner::Next()
 {
-    return std::ranges::equal(written, name, [](char a, char b) { return LowerAscii(a) == b; });
-}
-
-void ForEachTag(std::string_view markup, const std::function<bool(const HtmlTag&)>& visit)
-{
-    for (std::size_t at = 0; (at = markup.find('<', at)) != None;) {
-        const std::string_view rest = markup.substr(at);
+    while (at_ != None && (at_ = markup_.find('<', at_)) != None) {
+        const std::string_view rest = markup_.substr(at_);
         const char second = rest.size() > 1 ? rest[1] : '\0';
         if (second == '!' && rest.starts_with("<!--")) {
             // "<!-->" is a whole comment.
-            const std::size_t end = markup.find("-->", at + 2);
-            if (end == None)
-                return;
-            at = end + 3;
+            const std::size_t end = markup_.find("-->", at_ + 2);
+            at_ = end == None ? None : end + 3;
             continue;
         }
         const bool end = second == '/';
-        const std::size_t nameStart = at + (end ? 2 : 1);
-        if (nameStart >= markup.size())
-            return;
-        if (!IsLetter(markup[nameStart])) {
+        const std::size_t nameStart = at_ + (end ? 2 : 1);
+        if (nameStart >= markup_.size())
+            break;
+        if (!IsLetter(markup_[nameStart])) {
             // "<!", "</" and "<?" start a declaration or the like, which runs to the next ">".
             if (second != '!' && second != '/' && second != '?') {
-                ++at;
+                ++at_;
                 continue;
             }
-            const std::size_t close = markup.find('>', at + 2);
-            if (close == None)
-                return;
-            at = close + 1;
+            const std::size_t close = markup_.find('>', at_ + 2);
+            at_ = close == None ? None : close + 1;
             continue;
         }
 
-        std::size_t cursor = nameStart + 1;
-        while (cursor < markup.size() && !IsBlank(markup[cursor]) && markup[cursor] != '/' &&
-               markup[cursor] != '>')
-            ++cursor;
-        const std::size_t nameEnd = cursor;
-        while (NextAttribute(markup, cursor)) {
+        Reader text(markup_, nameStart + 1);
+        text.SkipTo(Blank | Slash | Close);
+        const std::size_t nameEnd = text.Offset();
+        while (NextAttribute(text)) {
         }
-        if (cursor >= markup.size())
-            return;
-        const HtmlTag tag{.Name = markup.substr(nameStart, nameEnd - nameStart),
+        if (text.AtEnd())
+            break;
+        const std::size_t close = text.Offset();
+        const HtmlTag tag{.Name = markup_.substr(nameStart, nameEnd - nameStart),
                           .End = end,
-                          .Attributes = markup.substr(nameEnd, cursor - nameEnd),
-                          .Start = at,
-                          .Finish = cursor + 1};
-        if (!visit(tag))
-            return;
-        at = tag.Finish;
-        if (end)
-            continue;
-        if (const auto* text =
-                std::ranges::find_if(TextElements, [&](auto name) { return tag.IsNamed(name); });
-            text != std::end(TextElements)) {
-            at = EndOfText(markup, at, *text);
-            if (at == None)
-                return;
+                          .Attributes = markup_.substr(nameEnd, close - nameEnd),
+                          .Start = at_,
+                          .Finish = close + 1};
+        at_ = tag.Finish;
+        if (!end) {
+            if (const auto* text =
+                    std::ranges::find_if(TextElements, [&](auto name) { return tag.IsNamed(name); });
+                text != std::end(TextElements))
+                at_ = EndOfText(markup_, at_, *text);
         }
+        return tag;
     }
+    at_ = None;
+    return std::nullopt;
+}
+
+std::size_t PossibleTag(std::string_view markup, std::string_view name, std::size_t from, std::size_t until)
+{
+    // "<" and the name, which is short.
+    std::array<char, 16> start{'<'};
+    if (name.size() >= start.size())
+        return from < std::min(until, markup.size()) ? from : None;
+    std::ranges::copy(name, start.begin() + 1);
+    const std::string_view pattern(start.data(), name.size() + 1);
+
+    const std::size_t end = std::min(until, markup.size());
+    while (from < end) {
+        // A tag that starts before `until` may go on beyond it.
+        const std::ptrdiff_t found =
+            SearchBuffer(markup.substr(from, end - from + pattern.size() - 1), pattern, false);
+        if (found < 0)
+            return None;
+        const std::size_t at = from + static_cast<std::size_t>(found);
+        const std::size_t after = at + pattern.size();
+        if (after < markup.size() && Is(markup[after], Blank | Slash | Close))
+            return at;
+        from = at + 1;
+    }
+    return None;
 }
 
 void ForEachAttribute(std::string_view attributes,
                       const std::function<bool(std::string_view name, std::string_view value)>& visit)
 {
-    std::size_t at = 0;
-    while (const std::optional<Attribute> attribute = NextAttribute(attributes, at)) {
+    Reader text(attributes, 0);
+    while (const std::optional<Attribute> attribute = NextAttribute(text)) {
         if (!visit(attribute->Name, attribute->Value))
             return;
     }

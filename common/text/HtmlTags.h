@@ -1,8 +1,12 @@
 // The tags of a page as a browser's tokenizer meets them, for what the start of a page declares.
 #pragma once
 
+#include "platform/system/Text.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace qb {
@@ -21,7 +25,10 @@ struct HtmlTag {
 };
 
 /// Whether `written` is `name`, which is in small letters, in any letter case of A to Z.
-bool SameAsciiName(std::string_view written, std::string_view name);
+inline bool SameAsciiName(std::string_view written, std::string_view name)
+{
+    return std::ranges::equal(written, name, [](char a, char b) { return LowerAscii(a) == b; });
+}
 
 inline bool HtmlTag::IsNamed(std::string_view name) const
 {
@@ -29,10 +36,27 @@ inline bool HtmlTag::IsNamed(std::string_view name) const
     return Name.size() == name.size() && SameAsciiName(Name, name);
 }
 
-/// Calls `visit` with each tag, in order, until it returns false. Comments, declarations and the text of
-/// elements that hold none, such as scripts, are passed over, and so is everything inside a tag: text that
-/// only looks like a tag is none. A tag that the markup ends inside of is none either.
-void ForEachTag(std::string_view markup, const std::function<bool(const HtmlTag&)>& visit);
+/// The tags of markup in order. Comments, declarations and the text of elements that hold none, such as
+/// scripts, are passed over, and so is everything inside a tag: text that only looks like a tag is none. A
+/// tag that the markup ends inside of is none either.
+class TagScanner {
+public:
+    explicit TagScanner(std::string_view markup) : markup_(markup) {}
+
+    /// None at the end.
+    std::optional<HtmlTag> Next();
+
+private:
+    std::string_view markup_;
+    /// Where the next tag is looked for; npos at the end.
+    std::size_t at_ = 0;
+};
+
+/// Where a start tag named `name`, in small letters, may begin in `markup`, from `from` on and before
+/// `until`: text that reads as such a tag, which may yet stand inside a comment, a value or a script. npos
+/// where none does, so that a TagScanner meets no such tag there.
+std::size_t PossibleTag(std::string_view markup, std::string_view name, std::size_t from = 0,
+                        std::size_t until = std::string_view::npos);
 
 /// Calls `visit` with each attribute of a tag, by name and value as written, until it returns false.
 void ForEachAttribute(std::string_view attributes,

@@ -119,6 +119,12 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         // Beyond the first 1,024 bytes, only the head is looked through.
         {"<title>\xA4\xA4</title><style>" + std::string(1100, ' ') + "</style><meta charset=big5>", "中"},
         {"<title>caf\xC3\xA9</title><p>" + std::string(1100, ' ') + "<meta charset=big5>", "café"},
+        {"<title>\xA4\xA4</title><body><p><meta charset=big5>", "中"},
+        // Out of the head, a meta element that starts among the first 1,024 bytes counts.
+        {"<title>\xA4\xA4</title><body><p>" + std::string(1021 - 26, ' ') + "<meta charset=big5>", "中"},
+        {"<title>\xA4\xA4</title><body><p>" + std::string(1024 - 26, ' ') + "<meta charset=big5>", "¤¤"},
+        {"<title>caf\xC3\xA9</title><body><!-- <meta charset=big5> --><p title='<meta charset=big5>'>",
+         "café"},
         // A byte order mark holds against any declaration.
         {"\xEF\xBB\xBF<meta charset=big5><title>caf\xC3\xA9</title>", "café"},
         {Utf16(u"<meta charset=big5><title>Привет</title>"), "Привет"},
@@ -132,6 +138,8 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<!-- <title>old</title> --><title>new</title>", "new"},
         {"<script>document.title = '<title>x</title>'</script><title>y</title>", "y"},
         {"<titles>no</titles><title>yes</title>", "yes"},
+        {"<!-- <title>old</title> --><p title='<title>x</title>'>", ""},
+        {"<titles>no</titles>", ""},
         // Blanks, also those of references, become one; a no-break space stays.
         {"<title>\n  a \t\r\n b&#10;&#32;c&nbsp;d \x01</title>", "a b c\u00A0d"},
         // The cut counts characters once they are decoded.
