@@ -39,10 +39,10 @@ bool IsLetter(char c)
     return static_cast<unsigned char>((c | 0x20) - 'a') <= 'z' - 'a';
 }
 
-/// Text read from one end to the other.
-class Reader {
+/// A place in text, which moves towards its end.
+class Cursor {
 public:
-    Reader(std::string_view text, std::size_t at)
+    Cursor(std::string_view text, std::size_t at)
         : begin_(text.data()), at_(begin_ + at), end_(begin_ + text.size())
     {}
 
@@ -86,7 +86,7 @@ struct Attribute {
 
 /// The attribute where `text` stands, as a browser reads one while it looks for a declaration. Nothing at
 /// the tag's ">", where `text` stays, and at the end of the text.
-std::optional<Attribute> NextAttribute(Reader& text)
+std::optional<Attribute> NextAttribute(Cursor& text)
 {
     text.SkipOver(Blank | Slash);
     if (text.AtEnd() || text.Byte() == '>')
@@ -157,7 +157,7 @@ std::optional<HtmlTag> TagScanner::Next()
             continue;
         }
 
-        Reader text(markup_, nameStart + 1);
+        Cursor text(markup_, nameStart + 1);
         text.SkipTo(Blank | Slash | Close);
         const std::size_t nameEnd = text.Offset();
         while (NextAttribute(text)) {
@@ -211,7 +211,7 @@ std::size_t PossibleTag(std::string_view markup, std::string_view name, std::siz
 void ForEachAttribute(std::string_view attributes,
                       const std::function<bool(std::string_view name, std::string_view value)>& visit)
 {
-    Reader text(attributes, 0);
+    Cursor text(attributes, 0);
     while (const std::optional<Attribute> attribute = NextAttribute(text)) {
         if (!visit(attribute->Name, attribute->Value))
             return;
