@@ -142,14 +142,40 @@ struct TextDecoder::Converter {
     /// byte stands for alone (`Bytes`, with NoPair for one that starts a longer character) and, at
     /// (first - 0x80) * 256 + second, what each pair that starts so stands for.
     std::vector<char32_t> Pairs;
+    /// Whether ASCII reads as ASCII.
+    bool ReadsAscii = false;
 
     explicit Converter(iconv_t handle) : Handle(handle)
+    {
+        LearnTables();
+        ReadsAscii = Read(AsciiProbe) == AsciiProbe;
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter() { iconv_close(Handle); }
+
+    /// Through the tables where there are some, else through the system's converter.
+    std::string Read(std::string_view bytes) const
+    {
+        if (!Bytes)
+            return Convert(Handle, bytes);
+        if (!Pairs.empty())
+            return ReadPairs(bytes);
+        return WrittenText(bytes.size() * 3, [&](char* out) {
+            for (const char byte : bytes)
+                out = WriteUtf8((*Bytes)[static_cast<unsigned char>(byte)], out);
+            return out;
+        });
+    }
+
+private:
+    void LearnTables()
     {
         std::array<char32_t, 256> bytes{};
         bool leads = false;
         for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
             const char one = static_cast<char>(byte);
-            const Reading alone = ReadAlone(handle, std::string_view(&one, 1));
+            const Reading alone = ReadAlone(Handle, std::string_view(&one, 1));
             if (IsWhole(alone) || alone.Error == EILSEQ) {
                 bytes[byte] = alone.Error == EILSEQ ? Replacement : Valid(alone.First);
             } else if (alone.Error == EINVAL && byte >= 0x80) {
@@ -174,16 +200,13 @@ struct TextDecoder::Converter {
                 continue;
             for (std::size_t second = 0; second < 256; ++second) {
                 const std::array pair{static_cast<char>(first), static_cast<char>(second)};
-                const Reading read = ReadAlone(handle, std::string_view(pair.data(), pair.size()));
+                const Reading read = ReadAlone(Handle, std::string_view(pair.data(), pair.size()));
                 if (read.Error == 0 && read.Taken == 2 && read.Written == 1)
                     Pairs[(first - 0x80) * 256 + second] = Valid(read.First);
             }
         }
         Bytes = bytes;
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    ~Converter() { iconv_close(Handle); }
 
     /// Through the tables as far as they reach, and the rest through the system's converter.
     std::string ReadPairs(std::string_view bytes) const
@@ -228,12 +251,13 @@ std::shared_ptr<const TextDecoder::Converter> SystemConverter(const std::string&
     return opened[name] = converter;
 }
 
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+template <bool BigEndian>
+std::string Utf16ToUtf8(std::string_view bytes)
 {
     const auto unitAt = [&](std::size_t at) {
         const auto first = static_cast<unsigned char>(bytes[at]),
                    second = static_cast<unsigned char>(bytes[at + 1]);
-        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+        return static_cast<char32_t>(BigEndian ? first << 8 | second : second << 8 | first);
     };
     // Two bytes become at most three, and four at most four.
     return WrittenText(bytes.size() / 2 * 3 + 3, [&](char* out) {
@@ -274,15 +298,20 @@ std::optional<TextDecoder> TextDecoder::Open(std::string_view encoding)
     std::shared_ptr<const Converter> converter = SystemConverter(name);
     if (!converter)
         return std::nullopt;
-    const Kind kind = !converter->Bytes          ? Kind::System
-                      : converter->Pairs.empty() ? Kind::SingleByte
-                                                 : Kind::DoubleByte;
-    return TextDecoder(kind, std::move(converter));
+    return TextDecoder(Kind::System, std::move(converter));
 }
 
 bool TextDecoder::ReadsAscii() const
 {
-    return Decode(AsciiProbe) == AsciiProbe;
+    switch (kind_) {
+    case Kind::Utf16LE:
+    case Kind::Utf16BE:
+        return false;
+    case Kind::System:
+        return converter_->ReadsAscii;
+    default:
+        return true;
+    }
 }
 
 std::string TextDecoder::Decode(std::string_view bytes) const
@@ -294,19 +323,11 @@ std::string TextDecoder::Decode(std::string_view bytes) const
         return Windows1252ToUtf8(bytes);
     case Kind::Utf16LE:
     case Kind::Utf16BE:
-        return Utf16ToUtf8(bytes, kind_ == Kind::Utf16BE);
-    case Kind::SingleByte:
-        return WrittenText(bytes.size() * 3, [&](char* out) {
-            for (const char byte : bytes)
-                out = WriteUtf8((*converter_->Bytes)[static_cast<unsigned char>(byte)], out);
-            return out;
-        });
-    case Kind::DoubleByte:
-        return converter_->ReadPairs(bytes);
+        return kind_ == Kind::Utf16BE ? Utf16ToUtf8<true>(bytes) : Utf16ToUtf8<false>(bytes);
     case Kind::System:
         break;
     }
-    return Convert(converter_->Handle, bytes);
+    return converter_->Read(bytes);
 }
 
 } // namespace qb

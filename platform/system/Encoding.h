@@ -24,7 +24,7 @@ public:
     struct Converter;
 
 private:
-    enum class Kind { Utf8, Windows1252, Utf16LE, Utf16BE, SingleByte, DoubleByte, System };
+    enum class Kind { Utf8, Windows1252, Utf16LE, Utf16BE, System };
 
     TextDecoder(Kind kind, std::shared_ptr<const Converter> converter)
         : kind_(kind), converter_(std::move(converter))
