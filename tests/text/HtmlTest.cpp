@@ -129,6 +129,10 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"\xEF\xBB\xBF<meta charset=big5><title>caf\xC3\xA9</title>", "café"},
         {Utf16(u"<meta charset=big5><title>Привет</title>"), "Привет"},
         {Utf16(u"<title>中文 &amp; 日本語</title>", true), "中文 & 日本語"},
+        // A long page in UTF-16, its title far in, or after a comment that starts near the top.
+        {Utf16(std::u16string(3000, u' ') + u"<title>Привет</title>"), "Привет"},
+        {Utf16(u"<!--" + std::u16string(3000, u' ') + u"<title>no</title>--><title>yes</title>", true),
+         "yes"},
         // Without a known declaration: UTF-8 when valid, else Windows-1252 as browsers read it.
         {"<meta charset=x-unknown><title>caf\xE9 \x80</title>", "café €"},
         {"<title>\x81\x8D\x8F\x90\x9D</title>", "\u0081\u008D\u008F\u0090\u009D"},
