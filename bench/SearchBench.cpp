@@ -1,8 +1,10 @@
-// The full-text search, with its progress window on the screen, against only reading the same pages: on the
-// site, and on a book of pages in the encodings of other scripts, full of character references.
+// The full-text search, with its progress window on the screen, and the titles of the pages, each against
+// only reading the same pages: on the site, and on pages in the encodings of other scripts, full of character
+// references.
 #include "bench/Bench.h"
 #include "common/app/Decoder.h"
 #include "common/text/HtmlPage.h"
+#include "platform/system/File.h"
 #include "platform/windows/qt/QtApplication.h"
 #include "tests/support/Books.h"
 #include "tests/support/Desktop.h"
@@ -71,7 +73,8 @@ std::string LegacyPage(const Script& script, int number, std::uint32_t& random)
         body += "</p>\n";
     }
     const bool wide = std::string_view(script.Encoding).starts_with("UTF-16");
-    const QString page = "<html><head><title>Page " + QString::number(number) + "</title>" +
+    const QString title = QString::number(number) + ' ' + words.mid(0, 4).join(script.Words ? " " : "");
+    const QString page = "<html><head><title>" + title + "</title>" +
                          (wide ? QString() : QString("<meta charset=%1>").arg(script.Encoding)) +
                          "</head><body>" + body + "</body></html>";
     QStringEncoder encoder(script.Encoding);
@@ -114,15 +117,44 @@ double SearchRatio(const std::string& book)
     return TimeRatio(search, readPages, 7);
 }
 
+/// The median ratio of reading the title of each page, as the maker reads it from the page's file, to only
+/// finding and reading the files, as it does first.
+double TitleRatio(const std::vector<std::string>& pages)
+{
+    const auto read = [&] {
+        for (const std::string& page : pages) {
+            if (FileExists(page))
+                ReadFile(page);
+        }
+    };
+    const auto title = [&] {
+        for (const std::string& page : pages)
+            GetHtmlTitle(page);
+    };
+    return TimeRatio(title, read, 7);
+}
+
 const Benchmark Searching("search", [](const std::string& site) {
     const test::TempFolder folder;
     const test::Desktop desktop;
     const QtApplication application;
 
+    const std::vector<test::Page> legacyBook = LegacyBook();
     ReportRatio("full-text search / reading the HTML pages",
                 SearchRatio(WriteSitePackage(site, folder / "site.qbk")), 3);
     ReportRatio("the same, on 1,000 pages in five encodings of other scripts",
-                SearchRatio(test::WritePackage(folder / "legacy.qbk", LegacyBook())), 3);
+                SearchRatio(test::WritePackage(folder / "legacy.qbk", legacyBook)), 3);
+
+    std::vector<std::string> sitePages, legacyPages;
+    for (const TLZFiledata& file : SiteFiles(site)) {
+        if (file.IsHtml)
+            sitePages.push_back(file.FileName);
+    }
+    for (const test::Page& page : legacyBook)
+        legacyPages.push_back(test::WriteText(folder / ("legacy/" + page.Name), page.Content));
+    ReportRatio("a page's title, as the maker reads it / finding and reading its file", TitleRatio(sitePages),
+                2);
+    ReportRatio("the same, on the pages in five encodings", TitleRatio(legacyPages), 2);
 });
 
 } // namespace
