@@ -4,6 +4,7 @@
 #include "common/text/HtmlCharset.h"
 #include "common/text/HtmlTags.h"
 #include "common/text/PageText.h"
+#include "common/text/Search.h"
 #include "platform/system/File.h"
 #include "platform/system/Path.h"
 #include "platform/system/Text.h"
@@ -15,9 +16,29 @@ namespace {
 
 constexpr std::size_t LongestTitle = 100;
 constexpr std::size_t KeptOfLongTitle = 98;
-/// Of a page in UTF-16, which is made UTF-8 to be read, this much is read first: the title mostly stands in
-/// it. An even number of bytes.
+/// Of a page in UTF-16, which is made UTF-8 to be read, this much beyond where its title may start is read
+/// first. An even number of bytes.
 constexpr std::size_t WideStart = 4096;
+
+/// Where a title tag may start in a page in UTF-16: where "<title" is written, in either letter case, in the
+/// byte order of the page's mark. npos where it is written nowhere.
+std::size_t PossibleWideTitle(std::string_view page)
+{
+    using namespace std::string_view_literals;
+    const std::string_view tag =
+        page.starts_with("\xFE\xFF") ? "\0<\0t\0i\0t\0l\0e"sv : "<\0t\0i\0t\0l\0e\0"sv;
+    for (std::size_t from = 0; from < page.size();) {
+        const std::ptrdiff_t found = SearchBuffer(page.substr(from), tag, false);
+        if (found < 0)
+            return std::string_view::npos;
+        const std::size_t at = from + static_cast<std::size_t>(found);
+        // A character's two bytes start at an even place.
+        if (at % 2 == 0)
+            return at;
+        from = at + 1;
+    }
+    return std::string_view::npos;
+}
 
 /// The title in `page`, or in its start: nothing where the start does not hold it whole.
 std::optional<std::string> TitleIn(std::string_view page, bool whole)
@@ -50,9 +71,12 @@ std::optional<std::string> TitleIn(std::string_view page, bool whole)
 
 std::string TitleOfPage(std::string_view page)
 {
-    if (page.size() > WideStart) {
-        if (const std::optional<PageEncoding> encoding = MarkedEncoding(page); encoding && encoding->Wide) {
-            if (std::optional<std::string> title = TitleIn(page.substr(0, WideStart), false))
+    if (const std::optional<PageEncoding> encoding = MarkedEncoding(page); encoding && encoding->Wide) {
+        const std::size_t possible = PossibleWideTitle(page);
+        if (possible == std::string_view::npos)
+            return {};
+        if (possible + WideStart < page.size()) {
+            if (std::optional<std::string> title = TitleIn(page.substr(0, possible + WideStart), false))
                 return std::move(*title);
         }
     }
