@@ -304,14 +304,16 @@ std::optional<TextDecoder> TextDecoder::Open(std::string_view encoding)
 bool TextDecoder::ReadsAscii() const
 {
     switch (kind_) {
+    case Kind::Utf8:
+    case Kind::Windows1252:
+        return true;
     case Kind::Utf16LE:
     case Kind::Utf16BE:
         return false;
     case Kind::System:
-        return converter_->ReadsAscii;
-    default:
-        return true;
+        break;
     }
+    return converter_->ReadsAscii;
 }
 
 std::string TextDecoder::Decode(std::string_view bytes) const
