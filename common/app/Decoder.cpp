@@ -5,7 +5,7 @@
 #include "common/app/PassForm.h"
 #include "common/text/Consts.h"
 #include "common/text/Format.h"
-#include "common/text/PageText.h"
+#include "common/text/TextSearch.h"
 #include "platform/system/Folder.h"
 #include "platform/system/Path.h"
 

@@ -101,12 +101,8 @@ Taken AppendNamed(std::string_view rest, std::string& out)
     return std::nullopt;
 }
 
-} // namespace
-
-std::string DecodeCharacterReferences(std::string_view text)
+void AppendDecoded(std::string_view text, std::string& decoded)
 {
-    std::string decoded;
-    decoded.reserve(text.size());
     for (std::size_t at; (at = text.find('&')) != std::string_view::npos;) {
         decoded.append(text.substr(0, at));
         text.remove_prefix(at + 1);
@@ -117,7 +113,69 @@ std::string DecodeCharacterReferences(std::string_view text)
         else
             decoded += '&';
     }
-    return decoded.append(text);
+    decoded.append(text);
+}
+
+/// Where the text ends in a reference that more text may still go on with, or npos.
+std::size_t OpenReference(std::string_view text)
+{
+    static const std::size_t longest =
+        std::ranges::max(NamedReferences(), {}, [](const NamedReference& named) {
+            return named.Name.size();
+        }).Name.size();
+    const std::size_t at = text.rfind('&');
+    if (at == std::string_view::npos)
+        return at;
+    std::string_view rest = text.substr(at + 1);
+    if (rest.starts_with('#')) {
+        rest.remove_prefix(1);
+        const int base = !rest.empty() && (rest.front() | 0x20) == 'x' ? 16 : 10;
+        rest.remove_prefix(base == 16 ? 1 : 0);
+        return std::ranges::all_of(rest, [&](char c) { return IsDigit(c, base); }) ? at
+                                                                                   : std::string_view::npos;
+    }
+    return rest.size() <= longest && std::ranges::all_of(rest, IsAlphanumeric) ? at : std::string_view::npos;
+}
+
+/// A number that is still open, made short: its value counts only up to the first that is no character.
+std::string ShortNumber(std::string_view reference)
+{
+    const std::size_t digits = reference.find_first_not_of("&#xX");
+    if (digits == std::string_view::npos || reference.size() - digits <= 8)
+        return std::string(reference);
+    std::string_view number = reference.substr(digits);
+    number.remove_prefix(std::min(number.find_first_not_of('0'), number.size() - 1));
+    return std::string(reference.substr(0, digits)).append(number.size() > 8 ? "99999999" : number);
+}
+
+} // namespace
+
+std::string DecodeCharacterReferences(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    AppendDecoded(text, decoded);
+    return decoded;
+}
+
+void ReferenceDecoder::Write(std::string_view text, std::string& decoded)
+{
+    std::string_view rest = text;
+    if (!held_.empty()) {
+        joined_.assign(held_).append(text);
+        held_.clear();
+        rest = joined_;
+    }
+    const std::size_t open = OpenReference(rest);
+    AppendDecoded(rest.substr(0, open), decoded);
+    if (open != std::string_view::npos)
+        held_ = ShortNumber(rest.substr(open));
+}
+
+void ReferenceDecoder::Finish(std::string& decoded)
+{
+    AppendDecoded(held_, decoded);
+    held_.clear();
 }
 
 } // namespace qb

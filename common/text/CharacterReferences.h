@@ -21,4 +21,17 @@ std::span<const NamedReference> NamedReferences();
 /// that is not one stays as it stands.
 std::string DecodeCharacterReferences(std::string_view text);
 
+/// DecodeCharacterReferences over a text that comes a piece at a time: a reference that may go on in the
+/// next piece waits for it.
+class ReferenceDecoder {
+public:
+    void Write(std::string_view text, std::string& decoded);
+    /// The end of the text.
+    void Finish(std::string& decoded);
+
+private:
+    std::string held_;
+    std::string joined_;
+};
+
 } // namespace qb

@@ -18,66 +18,166 @@ std::size_t Find(std::string_view text, std::string_view marker)
     return at < 0 ? text.size() : static_cast<std::size_t>(at);
 }
 
+/// How many bytes at the end of the text begin the marker, without being all of it.
+std::size_t MarkerStartAtEnd(std::string_view text, std::string_view marker)
+{
+    for (std::size_t length = std::min(text.size(), marker.size() - 1); length > 0; --length) {
+        if (text.ends_with(marker.substr(0, length)))
+            return length;
+    }
+    return 0;
+}
+
+struct Markers {
+    std::string_view Start, End;
+};
+
+constexpr Markers Passes[] = {
+    {"<script", "</script"}, {"<style", "</style"}, {"<title", "</title"},
+    {"<xml", "</xml"},       {"<!--", "-->"},       {"<", ">"},
+};
+
 } // namespace
 
-std::string StripBlocks(std::string text, std::string_view startMarker, std::string_view endMarker, char stop)
-{
-    if (startMarker.empty() || endMarker.empty())
-        return {};
+BlockStripper::BlockStripper(std::string_view startMarker, std::string_view endMarker, char stop)
+    : start_(startMarker), end_(endMarker), stop_(stop)
+{}
 
-    // What is kept moves to the front of the same buffer.
-    std::size_t kept = 0;
+void BlockStripper::Write(std::string_view text, std::string& kept)
+{
     std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t start = Find(rest, startMarker);
-        std::char_traits<char>::move(&text[kept], rest.data(), start);
-        kept += start;
-        rest.remove_prefix(start);
-
-        std::size_t last = Find(rest, endMarker) + endMarker.size() - 1;
-        while (last < rest.size() && rest[last] != stop)
-            ++last;
-        rest.remove_prefix(std::min(last + 1, rest.size()));
+    if (!held_.empty()) {
+        joined_.assign(held_).append(text);
+        held_.clear();
+        rest = joined_;
     }
-    text.resize(kept);
-    return text;
+    while (!rest.empty()) {
+        switch (state_) {
+        case State::Outside: {
+            const std::size_t start = Find(rest, start_);
+            if (start == rest.size()) {
+                const std::size_t held = MarkerStartAtEnd(rest, start_);
+                kept.append(rest.substr(0, rest.size() - held));
+                held_.assign(rest.substr(rest.size() - held));
+                return;
+            }
+            kept.append(rest.substr(0, start));
+            rest.remove_prefix(start);
+            state_ = State::InBlock;
+            break;
+        }
+        case State::InBlock: {
+            const std::size_t end = Find(rest, end_);
+            if (end == rest.size()) {
+                held_.assign(rest.substr(rest.size() - MarkerStartAtEnd(rest, end_)));
+                return;
+            }
+            rest.remove_prefix(end + end_.size());
+            state_ = end_.back() == stop_ ? State::Outside : State::ToStop;
+            break;
+        }
+        case State::ToStop: {
+            const std::size_t stop = rest.find(stop_);
+            if (stop == std::string_view::npos)
+                return;
+            rest.remove_prefix(stop + 1);
+            state_ = State::Outside;
+            break;
+        }
+        }
+    }
 }
 
-std::string StripScripts(std::string text)
+void BlockStripper::Finish(std::string& kept)
 {
-    return StripBlocks(std::move(text), "<script", "</script", '>');
+    if (state_ == State::Outside)
+        kept.append(held_);
+    held_.clear();
+    state_ = State::Outside;
 }
 
-std::string StripStyles(std::string text)
+MarkupStripper::MarkupStripper()
 {
-    return StripBlocks(std::move(text), "<style", "</style", '>');
+    passes_.reserve(std::size(Passes));
+    for (const auto& [start, end] : Passes)
+        passes_.emplace_back(start, end, '>');
 }
 
-std::string StripTitle(std::string text)
+void MarkupStripper::Write(std::string_view text, std::string& kept)
 {
-    return StripBlocks(std::move(text), "<title", "</title", '>');
+    for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
+        std::string& into = pass + 1 == passes_.size() ? kept : between_[pass % 2];
+        if (&into != &kept)
+            into.clear();
+        passes_[pass].Write(text, into);
+        text = into;
+    }
 }
 
-std::string StripXml(std::string text)
+void MarkupStripper::Finish(std::string& kept)
 {
-    return StripBlocks(std::move(text), "<xml", "</xml", '>');
+    // What each pass held back goes through the passes after it.
+    std::string carried;
+    for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
+        std::string left;
+        passes_[pass].Write(carried, left);
+        passes_[pass].Finish(left);
+        carried = std::move(left);
+    }
+    kept.append(carried);
 }
 
-std::string StripComments(std::string text)
+std::string StripBlocks(std::string_view text, std::string_view startMarker, std::string_view endMarker,
+                        char stop)
 {
-    return StripBlocks(std::move(text), "<!--", "-->", '>');
+    if (text.empty() || startMarker.empty() || endMarker.empty())
+        return {};
+    std::string kept;
+    kept.reserve(text.size());
+    BlockStripper stripper(startMarker, endMarker, stop);
+    stripper.Write(text, kept);
+    stripper.Finish(kept);
+    return kept;
 }
 
-std::string StripTags(std::string text)
+std::string StripScripts(std::string_view text)
 {
-    return StripBlocks(std::move(text), "<", ">", '>');
+    return StripBlocks(text, "<script", "</script", '>');
 }
 
-std::string StripMarkup(std::string text)
+std::string StripStyles(std::string_view text)
 {
-    for (const auto strip : {StripScripts, StripStyles, StripTitle, StripXml, StripComments, StripTags})
-        text = strip(std::move(text));
-    return text;
+    return StripBlocks(text, "<style", "</style", '>');
+}
+
+std::string StripTitle(std::string_view text)
+{
+    return StripBlocks(text, "<title", "</title", '>');
+}
+
+std::string StripXml(std::string_view text)
+{
+    return StripBlocks(text, "<xml", "</xml", '>');
+}
+
+std::string StripComments(std::string_view text)
+{
+    return StripBlocks(text, "<!--", "-->", '>');
+}
+
+std::string StripTags(std::string_view text)
+{
+    return StripBlocks(text, "<", ">", '>');
+}
+
+std::string StripMarkup(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    MarkupStripper stripper;
+    stripper.Write(text, kept);
+    stripper.Finish(kept);
+    return kept;
 }
 
 std::string CompactLines(std::string_view text)

@@ -10,7 +10,7 @@ namespace qb {
 
 std::string THtmlText::Convert(std::string_view page) const
 {
-    std::string text = StripMarkup(std::string(page));
+    std::string text = StripMarkup(page);
     if (DeleteBlankLines)
         text = CompactLines(text);
     return DecodeEntities(text);

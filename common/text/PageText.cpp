@@ -4,13 +4,15 @@
 #include "common/text/HtmlCharset.h"
 #include "common/text/HtmlStrip.h"
 #include "platform/system/Text.h"
+#include "platform/system/TextKey.h"
 
 #include <algorithm>
 
 namespace qb {
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\u00A0";
+/// Of a page's bytes, read at a time.
+constexpr std::size_t PieceSize = std::size_t{1} << 16;
 
 } // namespace
 
@@ -46,110 +48,82 @@ std::string PageReader::Text(std::string_view bytes) const
     return ascii || IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
-std::string CollapseBlanks(std::string_view text, bool noBreak)
+std::string CollapseBlanks(std::string_view text, bool anyBlank)
 {
-    // The length of the blank at `at`, or 0.
-    const auto blankAt = [&](std::size_t at) -> std::size_t {
-        if (static_cast<unsigned char>(text[at]) <= ' ')
-            return 1;
-        return noBreak && text.substr(at).starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
-    };
-    std::string collapsed(text.size(), '\0');
-    char* out = collapsed.data();
-    for (std::size_t at = 0; at < text.size();) {
-        if (const std::size_t length = blankAt(at); length > 0) {
-            *out++ = ' ';
-            for (at += length; at < text.size() && blankAt(at) > 0;)
-                at += blankAt(at);
-        } else {
-            *out++ = text[at++];
-        }
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    if (anyBlank) {
+        BlankCollapser().Write(text, collapsed);
+        return collapsed;
     }
-    collapsed.resize(static_cast<std::size_t>(out - collapsed.data()));
+    bool inBlank = false;
+    for (const char c : text) {
+        const bool blank = static_cast<unsigned char>(c) <= ' ';
+        if (!blank || !inBlank)
+            collapsed += blank ? ' ' : c;
+        inBlank = blank;
+    }
     return collapsed;
+}
+
+void BlankCollapser::Write(std::string_view text, std::string& collapsed)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t blank = BlankAt(text, at); blank > 0) {
+            if (!inBlank_)
+                collapsed += ' ';
+            inBlank_ = true;
+            at += blank;
+            continue;
+        }
+        // Up to the next byte that may start a blank, in one piece.
+        std::size_t end = at + 1;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ' &&
+               (static_cast<unsigned char>(text[end]) < 0xC2 || BlankAt(text, end) == 0))
+            ++end;
+        collapsed.append(text.substr(at, end - at));
+        inBlank_ = false;
+        at = end;
+    }
+}
+
+void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_view piece)>& take)
+{
+    const PageReader reader(page);
+    MarkupStripper stripper;
+    ReferenceDecoder references;
+    std::string stripped, text;
+    const auto pass = [&](std::string_view piece, bool last) {
+        stripped.clear();
+        text.clear();
+        stripper.Write(piece, stripped);
+        if (last)
+            stripper.Finish(stripped);
+        references.Write(stripped, text);
+        if (last)
+            references.Finish(text);
+        return text.empty() || take(text);
+    };
+    // Cut before a tag, where no encoding that is read a piece at a time is in the middle of a character.
+    std::string_view markup = reader.Markup();
+    while (!markup.empty()) {
+        std::size_t end = markup.size() <= PieceSize ? markup.size() : markup.find('<', PieceSize);
+        end = std::min(end, markup.size());
+        if (!pass(reader.Text(markup.substr(0, end)), false))
+            return;
+        markup.remove_prefix(end);
+    }
+    pass({}, true);
 }
 
 std::string TextOfPage(std::string_view page)
 {
-    const PageReader reader(page);
-    return DecodeCharacterReferences(StripMarkup(reader.Text(reader.Markup())));
-}
-
-TextSearch::TextSearch(std::string_view word, bool matchCase)
-    : matchCase_(matchCase), word_(CollapseBlanks(word, true))
-{
-    if (!matchCase)
-        word_ = FoldCase(word_);
-    if (word_.empty())
-        return;
-    std::size_t at = 0;
-    const char32_t first = TakeCharacter(word_, at);
-    std::string encoded;
-    for (const char32_t code : matchCase ? std::vector<char32_t>{first} : CharactersFoldingTo(first)) {
-        encoded.clear();
-        AppendUtf8(encoded, code);
-        if (starts_.find(encoded.front()) == std::string::npos)
-            starts_ += encoded.front();
-    }
-}
-
-bool TextSearch::Finds(std::string_view page) const
-{
-    return FindsInText(TextOfPage(page));
-}
-
-bool TextSearch::FindsInText(std::string_view text) const
-{
-    if (word_.empty())
+    std::string text;
+    ReadTextOfPage(page, [&](std::string_view piece) {
+        text += piece;
         return true;
-    // Where each byte that may start the word stands next.
-    std::vector<std::size_t> next(starts_.size());
-    const auto findNext = [&](std::size_t start, std::size_t from) {
-        next[start] = std::min(text.find(starts_[start], from), text.size());
-    };
-    for (std::size_t start = 0; start < starts_.size(); ++start)
-        findNext(start, 0);
-    while (true) {
-        const auto nearest = std::ranges::min_element(next);
-        if (*nearest >= text.size())
-            return false;
-        if (MatchesAt(text, *nearest))
-            return true;
-        findNext(static_cast<std::size_t>(nearest - next.begin()), *nearest + 1);
-    }
-}
-
-bool TextSearch::MatchesAt(std::string_view text, std::size_t at) const
-{
-    const auto blankAt = [&](std::size_t place) {
-        return place < text.size() && (static_cast<unsigned char>(text[place]) <= ' ' ||
-                                       text.substr(place).starts_with(NoBreakSpace));
-    };
-    for (std::size_t next = 0; next < word_.size();) {
-        // Most places differ at once, in a letter of ASCII on both sides.
-        const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-        if (at < text.size() && ascii(word_[next]) && word_[next] != ' ' && ascii(text[at])) {
-            if ((matchCase_ ? text[at] : LowerAscii(text[at])) != word_[next])
-                return false;
-            ++at;
-            ++next;
-            continue;
-        }
-        const char32_t wanted = TakeCharacter(word_, next);
-        if (wanted == ' ') {
-            if (!blankAt(at))
-                return false;
-            while (blankAt(at))
-                at += static_cast<unsigned char>(text[at]) <= ' ' ? 1 : NoBreakSpace.size();
-            continue;
-        }
-        if (at >= text.size())
-            return false;
-        const char32_t met = TakeCharacter(text, at);
-        if ((matchCase_ ? met : FoldCase(met)) != wanted)
-            return false;
-    }
-    return true;
+    });
+    return text;
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 
 #include "platform/system/Encoding.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,32 +36,23 @@ private:
     std::string_view markup_;
 };
 
-/// Each run of blanks and control characters as one space; with `noBreak`, the no-break space among them.
-std::string CollapseBlanks(std::string_view text, bool noBreak);
+/// Each run of blanks and control characters as one space; with `anyBlank`, Unicode's other spaces, the
+/// no-break space among them, are blanks too.
+std::string CollapseBlanks(std::string_view text, bool anyBlank);
 
-/// What a reader sees of a page: its text, read by a PageReader, without what THtmlText leaves out, with
-/// every character reference decoded.
-std::string TextOfPage(std::string_view page);
-
-/// A word looked for in what a reader sees of pages. Blanks of any kind and number match one another.
-/// Without `matchCase`, letters match in either case, by Unicode's case folding.
-class TextSearch {
+/// CollapseBlanks with `anyBlank`, over a text that comes a piece at a time, each piece whole characters.
+class BlankCollapser {
 public:
-    TextSearch(std::string_view word, bool matchCase);
-
-    bool Finds(std::string_view page) const;
-    /// In text that a reader sees, such as TextOfPage gives.
-    bool FindsInText(std::string_view text) const;
+    void Write(std::string_view text, std::string& collapsed);
 
 private:
-    bool MatchesAt(std::string_view text, std::size_t at) const;
-
-    bool matchCase_;
-    /// Blanks made one space, and folded without `matchCase`.
-    std::string word_;
-    /// The bytes with which the characters that match the word's first one start, so that only the places
-    /// where one stands are compared and the text need not be folded.
-    std::string starts_;
+    bool inBlank_ = false;
 };
+
+/// What a reader sees of a page: its text, read by a PageReader, without what THtmlText leaves out, with
+/// every character reference decoded. It is handed to `take` a piece at a time, so that the text of a large
+/// page is never held whole; `take` returns whether to go on.
+void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_view piece)>& take);
+std::string TextOfPage(std::string_view page);
 
 } // namespace qb

@@ -50,14 +50,11 @@ inline void AppendUtf8(std::string& text, char32_t code)
 /// At most `count` characters from the start; a character is never cut.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
-/// A key under which texts that differ only in letter case, in any script, are equal: Unicode's case folding.
+/// A key under which texts that differ only in letter case, in any script, are equal: Unicode's full case
+/// folding, by which "Straße" and "STRASSE" are one. A byte that is not UTF-8 counts as Windows-1252.
 std::string FoldCase(std::string_view text);
-char32_t FoldCase(char32_t code);
-/// Every character whose folding is `folded`, which is folded itself.
-std::vector<char32_t> CharactersFoldingTo(char32_t folded);
+/// Whether the texts are the same but for letter case, by FoldCase.
 bool SameText(std::string_view a, std::string_view b);
-/// The character at `at`, which moves past it. A byte that is not UTF-8 counts as Windows-1252.
-char32_t TakeCharacter(std::string_view text, std::size_t& at);
 bool StartsWithText(std::string_view text, std::string_view prefix);
 
 constexpr char LowerAscii(char c)

@@ -1,12 +1,13 @@
 // The half of Text.h that has to know where one character ends and the next begins.
 #include "platform/system/Text.h"
 
-#include <QChar>
-
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <memory>
+#include <stdexcept>
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/uchar.h>
 
 namespace qb {
 namespace {
@@ -107,51 +108,9 @@ void ForEachPiece(std::string_view text, Ascii ascii, Other other)
     }
 }
 
-/// Qt's folding of the first two planes, learnt from Qt a block of 256 code points at a time as text needs
-/// it, since a call for each character costs more than the rest of the work on it. A block in which Qt's
-/// folding changes nothing, as in the many scripts without letter case, needs no table at all.
-class FoldingMemo {
-public:
-    char32_t Fold(char32_t code)
-    {
-        if (code >= Learnt)
-            return QChar::toCaseFolded(code);
-        Block& block = blocks_[code / 256];
-        if (block.State == Unknown)
-            Learn(block, code / 256);
-        return block.State == Same ? code : (*block.Folded)[code % 256];
-    }
-
-private:
-    static constexpr char32_t Learnt = 0x20000;
-    enum Kind : std::uint8_t { Unknown, Same, Folds };
-    struct Block {
-        Kind State = Unknown;
-        std::unique_ptr<std::array<char32_t, 256>> Folded;
-    };
-
-    static void Learn(Block& block, char32_t number)
-    {
-        auto folded = std::make_unique<std::array<char32_t, 256>>();
-        bool same = true;
-        for (char32_t offset = 0; offset < 256; ++offset) {
-            (*folded)[offset] = QChar::toCaseFolded(number * 256 + offset);
-            same = same && (*folded)[offset] == number * 256 + offset;
-        }
-        block.State = same ? Same : Folds;
-        if (!same)
-            block.Folded = std::move(folded);
-    }
-
-    std::array<Block, Learnt / 256> blocks_;
-};
-
-[[gnu::always_inline]] inline char32_t Fold(char32_t code)
+bool IsAsciiText(std::string_view text)
 {
-    if (code < 0x80)
-        return static_cast<char32_t>(LowerAscii(static_cast<char>(code)));
-    thread_local FoldingMemo memo;
-    return memo.Fold(code);
+    return AsciiPrefix(text) == text.size();
 }
 
 } // namespace
@@ -232,68 +191,26 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count)
 
 std::string FoldCase(std::string_view text)
 {
+    // Most keys are names in ASCII, which ICU would fold no differently.
+    if (IsAsciiText(text))
+        return LowerAscii(text);
+    const std::string shown = ToDisplayText(text);
     std::string folded;
-    folded.reserve(text.size());
-    // Bytes from `kept` on stand as they are and are copied in one piece.
-    std::size_t kept = 0;
-    const auto replace = [&](std::size_t at, std::size_t length, char32_t code) {
-        folded.append(text.substr(kept, at - kept));
-        AppendUtf8(folded, code);
-        kept = at + length;
-    };
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80) {
-            if (lead >= 'A' && lead <= 'Z')
-                replace(at, 1, lead - 'A' + 'a');
-            ++at;
-            continue;
-        }
-        const Character character = FirstCharacter(text.substr(at));
-        if (const char32_t code = Fold(character.Code); code != character.Code || !character.Valid)
-            replace(at, character.Length, code);
-        at += character.Length;
-    }
-    return folded.append(text.substr(kept));
-}
-
-char32_t FoldCase(char32_t code)
-{
-    return Fold(code);
-}
-
-std::vector<char32_t> CharactersFoldingTo(char32_t folded)
-{
-    // Beyond the first two planes no character has letter case.
-    constexpr char32_t Cased = 0x20000;
-    std::vector<char32_t> characters;
-    for (char32_t code = 0; code < Cased; ++code) {
-        if (Fold(code) == folded)
-            characters.push_back(code);
-    }
-    if (folded >= Cased)
-        characters.push_back(folded);
-    return characters;
-}
-
-char32_t TakeCharacter(std::string_view text, std::size_t& at)
-{
-    const Character character = FirstCharacter(text.substr(at));
-    at += character.Length;
-    return character.Code;
+    folded.reserve(shown.size());
+    icu::StringByteSink<std::string> sink(&folded);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::CaseMap::utf8Fold(U_FOLD_CASE_DEFAULT, {shown.data(), static_cast<std::int32_t>(shown.size())}, sink,
+                           nullptr, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("Unicode: ") + u_errorName(status));
+    return folded;
 }
 
 bool SameText(std::string_view a, std::string_view b)
 {
-    while (!a.empty() && !b.empty()) {
-        const Character left = FirstCharacter(a);
-        const Character right = FirstCharacter(b);
-        if (Fold(left.Code) != Fold(right.Code))
-            return false;
-        a.remove_prefix(left.Length);
-        b.remove_prefix(right.Length);
-    }
-    return a.empty() && b.empty();
+    if (IsAsciiText(a) && IsAsciiText(b))
+        return std::ranges::equal(a, b, [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return FoldCase(a) == FoldCase(b);
 }
 
 bool StartsWithText(std::string_view text, std::string_view prefix)

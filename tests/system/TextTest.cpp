@@ -80,9 +80,10 @@ TEST(Text, ComparesWithoutCaseInAnyScript)
     EXPECT_TRUE(StartsWithText("Über.htm", "üB"));
     EXPECT_FALSE(StartsWithText("Ü", "üb"));
 
-    // Unicode's folding, which tells the dotless i from the others.
+    // Unicode's full folding, which tells the dotless i from the others.
+    EXPECT_TRUE(SameText("Straße.htm", "STRASSE.HTM"));
     const std::pair<const char*, const char*> folded[] = {{"Документация ΣΊΣΥΦΟΣ", "документация σίσυφοσ"},
-                                                          {"ẞ ſ ꭰ", "ß s Ꭰ"},
+                                                          {"ẞ ß ſ ꭰ ﬁ", "ss ss s Ꭰ fi"},
                                                           {"Iı", "iı"},
                                                           {"caf\xC9", "café"}};
     for (const auto& [text, key] : folded)

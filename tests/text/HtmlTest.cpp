@@ -176,40 +176,5 @@ TEST(HtmlPage, ReadsTheTitle)
     EXPECT_FALSE(GetHtmlTitle(folder / "missing.htm").IsHtml);
 }
 
-TEST(TextSearch, FindsWhatAReaderSeesInAnyEncoding)
-{
-    const struct {
-        std::string Page;
-        const char* Word;
-        bool MatchCase;
-        bool Found;
-    } cases[] = {
-        {"<meta charset=euc-kr><p>\xBC\xB3\xC1\xA4 \xC6\xC4\xC0\xCF</p>", "설정", true, true},
-        {"<meta http-equiv=Content-Type content='text/html; "
-         "charset=windows-1251'><p>\xCF\xF0\xE8\xE2\xE5\xF2</p>",
-         "привет", false, true},
-        {"<p>\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD</p><meta charset=shift_jis>", "こんにちは", true, true},
-        {"<title>\xD6\xD0</title><meta charset=gb2312><p>\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4</p>", "简体", true,
-         true},
-        {Utf16(u"<p>Grüße aus Köln</p>"), "KÖLN", false, true},
-        {Utf16(u"<p>日本語</p>", true), "日本語", true, true},
-        {"<p>caf\xE9</p>", "CAFÉ", false, true},
-        // References, written for what they stand for.
-        {"<p>f&uuml;r &#x434;&#1086;&#x43A; &amp;uuml;</p>", "für ДОК", false, true},
-        {"<p>&amp;uuml;</p>", "ü", false, false},
-        // Letter case, by Unicode's folding.
-        {"<p>Документация</p>", "документация", false, true},
-        {"<p>Документация</p>", "документация", true, false},
-        {"<p>ΟΔΟΣ</p>", "οδος", false, true},
-        {"<p>Iı</p>", "ii", false, false},
-        // Blanks of any kind match one another; markup is no text.
-        {"<p>one&nbsp;two\r\n   three</p>", "one two three", true, true},
-        {"<p title=hidden>shown</p><script>hidden()</script>", "hidden", false, false},
-        {"<p>a<b>b</b>c</p>", "abc", true, true},
-    };
-    for (const auto& [page, word, matchCase, found] : cases)
-        EXPECT_EQ(TextSearch(word, matchCase).Finds(page), found) << page << " / " << word;
-}
-
 } // namespace
 } // namespace qb
