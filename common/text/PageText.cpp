@@ -52,39 +52,17 @@ std::string CollapseBlanks(std::string_view text, bool anyBlank)
 {
     std::string collapsed;
     collapsed.reserve(text.size());
-    if (anyBlank) {
-        BlankCollapser().Write(text, collapsed);
-        return collapsed;
-    }
     bool inBlank = false;
-    for (const char c : text) {
-        const bool blank = static_cast<unsigned char>(c) <= ' ';
-        if (!blank || !inBlank)
-            collapsed += blank ? ' ' : c;
-        inBlank = blank;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t blank = anyBlank ? BlankAt(text, at) : static_cast<unsigned char>(text[at]) <= ' ';
+        if (blank == 0)
+            collapsed += text[at];
+        else if (!inBlank)
+            collapsed += ' ';
+        inBlank = blank > 0;
+        at += std::max<std::size_t>(blank, 1);
     }
     return collapsed;
-}
-
-void BlankCollapser::Write(std::string_view text, std::string& collapsed)
-{
-    for (std::size_t at = 0; at < text.size();) {
-        if (const std::size_t blank = BlankAt(text, at); blank > 0) {
-            if (!inBlank_)
-                collapsed += ' ';
-            inBlank_ = true;
-            at += blank;
-            continue;
-        }
-        // Up to the next byte that may start a blank, in one piece.
-        std::size_t end = at + 1;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ' &&
-               (static_cast<unsigned char>(text[end]) < 0xC2 || BlankAt(text, end) == 0))
-            ++end;
-        collapsed.append(text.substr(at, end - at));
-        inBlank_ = false;
-        at = end;
-    }
 }
 
 void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_view piece)>& take)

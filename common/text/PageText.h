@@ -40,15 +40,6 @@ private:
 /// no-break space among them, are blanks too.
 std::string CollapseBlanks(std::string_view text, bool anyBlank);
 
-/// CollapseBlanks with `anyBlank`, over a text that comes a piece at a time, each piece whole characters.
-class BlankCollapser {
-public:
-    void Write(std::string_view text, std::string& collapsed);
-
-private:
-    bool inBlank_ = false;
-};
-
 /// What a reader sees of a page: its text, read by a PageReader, without what THtmlText leaves out, with
 /// every character reference decoded. It is handed to `take` a piece at a time, so that the text of a large
 /// page is never held whole; `take` returns whether to go on.

@@ -22,7 +22,7 @@ bool IsContinuation(char c)
 } // namespace
 
 /// The search through one text, fed a piece at a time. It keeps the text's key only from where the word may
-/// still start, and a little before for the boundary of its characters.
+/// still start, and a little before it for the boundaries of characters.
 class TextSearch::Matching {
 public:
     explicit Matching(const TextSearch& search) : key_(search.key_), keys_(!search.matchCase_) {}
@@ -30,18 +30,14 @@ public:
     /// Whether the word is found in the text so far.
     bool Write(std::string_view text)
     {
-        keyed_.clear();
-        keys_.Write(text, keyed_);
-        blanks_.Write(keyed_, window_);
+        keys_.Write(text, window_);
         return Look(false);
     }
 
     /// Whether the word is found in the whole text.
     bool Finish()
     {
-        keyed_.clear();
-        keys_.Finish(keyed_);
-        blanks_.Write(keyed_, window_);
+        keys_.Finish(window_);
         return Look(true);
     }
 
@@ -84,14 +80,12 @@ private:
 
     const std::string& key_;
     TextKeyWriter keys_;
-    BlankCollapser blanks_;
-    std::string keyed_;
     std::string window_;
     std::size_t from_ = 0;
 };
 
 TextSearch::TextSearch(std::string_view word, bool matchCase)
-    : matchCase_(matchCase), key_(CollapseBlanks(TextKey(word, !matchCase), true))
+    : matchCase_(matchCase), key_(TextKey(word, !matchCase))
 {}
 
 bool TextSearch::Finds(std::string_view page) const

@@ -24,7 +24,7 @@ private:
     class Matching;
 
     bool matchCase_;
-    /// The key of the word, blanks made one space.
+    /// The key of the word.
     std::string key_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/system/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
@@ -28,19 +30,44 @@ void Check(UErrorCode status)
         throw std::runtime_error(std::string("Unicode: ") + u_errorName(status));
 }
 
-bool IsAscii(char c)
-{
-    return static_cast<unsigned char>(c) < 0x80;
-}
-
 bool IsContinuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+bool IsAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+std::int32_t Length(std::string_view text)
+{
+    return static_cast<std::int32_t>(text.size());
+}
+
 icu::StringPiece Piece(std::string_view text)
 {
-    return {text.data(), static_cast<std::int32_t>(text.size())};
+    return {text.data(), Length(text)};
+}
+
+/// The start of the last character of a text, which is not empty.
+std::size_t LastCharacter(std::string_view text)
+{
+    std::size_t at = text.size() - 1;
+    while (at > 0 && IsContinuation(text[at]))
+        --at;
+    return at;
+}
+
+/// The length of the text without a character that it ends in the middle of.
+std::size_t WholeCharacters(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const std::size_t last = LastCharacter(text);
+    const auto lead = static_cast<unsigned char>(text[last]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return text.size() - last < length ? last : text.size();
 }
 
 const icu::Normalizer2& Composition()
@@ -59,77 +86,87 @@ const icu::Normalizer2& Decomposition()
     return *form;
 }
 
-std::string Normalized(const icu::Normalizer2& form, std::string_view text)
+std::unique_ptr<icu::UnicodeSet> FrozenSet(const std::string& pattern)
 {
-    std::string normal;
-    normal.reserve(text.size());
-    icu::StringByteSink<std::string> sink(&normal);
     UErrorCode status = U_ZERO_ERROR;
-    form.normalizeUTF8(0, Piece(text), sink, nullptr, status);
+    auto set = std::make_unique<icu::UnicodeSet>(icu::UnicodeString::fromUTF8(pattern), status);
     Check(status);
-    return normal;
+    set->freeze();
+    return set;
 }
 
-std::string Folded(std::string_view text)
+/// Characters beyond ASCII are settled when they are their own key wherever they stand: composed, joining
+/// nothing before them, no blank, and without regard to case not folding either.
+struct Characters {
+    /// The settled ones and the ASCII that is its own key, but for runs of spaces: the most of most text,
+    /// copied as it stands.
+    std::unique_ptr<icu::UnicodeSet> Plain;
+    /// The settled ones and ASCII, before which a text may be cut.
+    std::unique_ptr<icu::UnicodeSet> CutBefore;
+    /// Those and the blanks, which end a run of characters that ICU keys.
+    std::unique_ptr<icu::UnicodeSet> Boundary;
+};
+
+const Characters& CharactersOf(bool caseless)
 {
-    std::string folded;
-    folded.reserve(text.size());
-    icu::StringByteSink<std::string> sink(&folded);
-    UErrorCode status = U_ZERO_ERROR;
-    icu::CaseMap::utf8Fold(U_FOLD_CASE_DEFAULT, Piece(text), sink, nullptr, status);
-    Check(status);
-    return folded;
+    const auto make = [](const std::string& settled, const std::string& plainAscii) {
+        const std::string ascii = "[\\u0000-\\u007F]";
+        return Characters{FrozenSet("[[" + settled + "-" + ascii + "]" + plainAscii + "]"),
+                          FrozenSet("[" + settled + ascii + "]"),
+                          FrozenSet("[" + settled + ascii + "[:White_Space:]]")};
+    };
+    const std::string composed = "[:NFC_Quick_Check=Yes:]&[:Canonical_Combining_Class=0:]&[:^White_Space:]";
+    static const Characters cased = make("[" + composed + "]", "[\\u0020-\\u007F]");
+    static const Characters folded =
+        make("[" + composed + "&[:^Changes_When_Casefolded:]]", "[[\\u0020-\\u007F]-[A-Z]]");
+    return caseless ? folded : cased;
 }
 
-/// Whether the text's key is the text itself: it is composed already, and without regard to case none of
-/// its characters folds. So it is for most text of most scripts, which need not be copied three times.
-bool IsOwnKey(std::string_view text, bool caseless)
+/// The one character that case folding needs decomposed first, and those that decompose to it.
+const icu::UnicodeSet& FoldedOnlyDecomposed()
 {
-    UErrorCode status = U_ZERO_ERROR;
-    if (!Composition().isNormalizedUTF8(Piece(text), status) || U_FAILURE(status))
-        return false;
-    if (!caseless)
-        return true;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t at = 0; at < length;) {
-        UChar32 code = 0;
-        U8_NEXT(bytes, at, length, code);
-        if (code >= 'A' && (code < 0 || u_hasBinaryProperty(code, UCHAR_CHANGES_WHEN_CASEFOLDED)))
-            return false;
-    }
-    return true;
+    static const auto set = [] {
+        constexpr UChar32 Ypogegrammeni = 0x0345;
+        auto characters = std::make_unique<icu::UnicodeSet>(Ypogegrammeni, Ypogegrammeni);
+        const auto decomposed = FrozenSet("[:NFD_Quick_Check=No:]");
+        icu::UnicodeString decomposition;
+        for (std::int32_t range = 0; range < decomposed->getRangeCount(); ++range) {
+            for (UChar32 code = decomposed->getRangeStart(range); code <= decomposed->getRangeEnd(range);
+                 ++code) {
+                if (Decomposition().getDecomposition(code, decomposition) &&
+                    decomposition.indexOf(Ypogegrammeni) >= 0)
+                    characters->add(code);
+            }
+        }
+        characters->freeze();
+        return characters;
+    }();
+    return *set;
 }
 
-/// Whether the key of what stands before `code` cannot depend on what follows, nor the key of what follows
-/// on what stands before: it joins nothing before it in either form, and keeps its case.
-bool StartsApart(UChar32 code)
+/// The characters that fold to one settled character in any text, as they do alone: the capitals of most
+/// scripts. They are folded a character at a time, which costs far less than a call to fold a text.
+const icu::UnicodeSet& SimplyFolded()
 {
-    return Decomposition().hasBoundaryBefore(code) && Composition().hasBoundaryBefore(code) &&
-           !u_hasBinaryProperty(code, UCHAR_CHANGES_WHEN_CASEFOLDED);
-}
-
-/// The last place before which `text` may be cut, or 0. Every ASCII character is such a place, and text
-/// without one mostly holds syllables or ideographs, which are others.
-std::size_t LastCut(std::string_view text)
-{
-    for (std::size_t at = text.size(); at > 0; --at) {
-        if (IsAscii(text[at - 1]))
-            return at - 1;
-        if (text.size() - at > 256)
-            break;
-    }
-    // Some scripts go on for long without ASCII.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    for (auto at = static_cast<std::int32_t>(text.size()); at > 0;) {
-        UChar32 code = 0;
-        U8_PREV(bytes, 0, at, code);
-        if (code >= 0 && StartsApart(code))
-            return static_cast<std::size_t>(at);
-        if (text.size() - static_cast<std::size_t>(at) > 4096)
-            break;
-    }
-    return text.size() > MostHeld ? text.size() : 0;
+    static const auto set = [] {
+        auto characters = std::make_unique<icu::UnicodeSet>();
+        const auto folding = FrozenSet("[[:Changes_When_Casefolded:]&[:NFC_Quick_Check=Yes:]&"
+                                       "[:Canonical_Combining_Class=0:]]");
+        const icu::UnicodeSet& settled = *CharactersOf(true).CutBefore;
+        for (std::int32_t range = 0; range < folding->getRangeCount(); ++range) {
+            for (UChar32 code = folding->getRangeStart(range); code <= folding->getRangeEnd(range); ++code) {
+                const UChar32 simple = u_foldCase(code, U_FOLD_CASE_DEFAULT);
+                icu::UnicodeString full(code);
+                full.foldCase(U_FOLD_CASE_DEFAULT);
+                if (simple != code && full == icu::UnicodeString(simple) && settled.contains(simple) &&
+                    !FoldedOnlyDecomposed().contains(code))
+                    characters->add(code);
+            }
+        }
+        characters->freeze();
+        return characters;
+    }();
+    return *set;
 }
 
 } // namespace
@@ -144,7 +181,13 @@ void TextKeyWriter::Write(std::string_view text, std::string& key)
         text.remove_prefix(end);
     }
     held_ += text;
-    const std::size_t cut = LastCut(held_);
+    const std::size_t whole = WholeCharacters(held_);
+    const auto after = static_cast<std::size_t>(CharactersOf(caseless_).CutBefore->spanBackUTF8(
+        held_.data(), Length(held_.substr(0, whole)), USET_SPAN_NOT_CONTAINED));
+    // Text without a place to cut it, which no page of words holds, is not held long.
+    const std::size_t cut = after > 0                 ? LastCharacter(held_.substr(0, after))
+                            : held_.size() > MostHeld ? whole
+                                                      : 0;
     if (cut == 0)
         return;
     WriteWhole(std::string_view(held_).substr(0, cut), key);
@@ -157,32 +200,115 @@ void TextKeyWriter::Finish(std::string& key)
     held_.clear();
 }
 
-void TextKeyWriter::WriteWhole(std::string_view text, std::string& key) const
+void TextKeyWriter::WriteWhole(std::string_view text, std::string& key)
 {
-    while (!text.empty()) {
-        // ASCII before the next other character is its own key, but for a letter that an accent may join.
-        const std::size_t other =
-            static_cast<std::size_t>(std::ranges::find_if_not(text, IsAscii) - text.begin());
-        const std::size_t plain = other == text.size() ? other : other > 0 ? other - 1 : 0;
-        const std::size_t start = key.size();
-        key.append(text.substr(0, plain));
-        if (caseless_)
-            std::for_each(key.begin() + static_cast<std::ptrdiff_t>(start), key.end(),
-                          [](char& c) { c = LowerAscii(c); });
-        text.remove_prefix(plain);
-        if (text.empty())
-            break;
+    const Characters& characters = CharactersOf(caseless_);
+    const std::size_t start = key.size();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (const auto plain = static_cast<std::size_t>(
+                characters.Plain->spanUTF8(rest.data(), Length(rest), USET_SPAN_CONTAINED));
+            plain > 0) {
+            AppendPlain(rest.substr(0, plain), key);
+            at += plain;
+            continue;
+        }
+        if (const char c = rest.front(); IsAscii(c)) {
+            // A capital, or a blank other than the space.
+            if (static_cast<unsigned char>(c) > ' ')
+                key += LowerAscii(c);
+            else if (!inBlank_)
+                key += ' ';
+            inBlank_ = static_cast<unsigned char>(c) <= ' ';
+            ++at;
+            continue;
+        }
+        if (const auto simple = caseless_ ? static_cast<std::size_t>(SimplyFolded().spanUTF8(
+                                                rest.data(), Length(rest), USET_SPAN_CONTAINED))
+                                          : 0;
+            simple > 0) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(rest.data());
+            for (std::int32_t next = 0; next < static_cast<std::int32_t>(simple);) {
+                UChar32 code = 0;
+                U8_NEXT(bytes, next, Length(rest), code);
+                AppendUtf8(key, static_cast<char32_t>(u_foldCase(code, U_FOLD_CASE_DEFAULT)));
+            }
+            inBlank_ = false;
+            at += simple;
+            continue;
+        }
+        if (const std::size_t blank = BlankAt(rest, 0); blank > 0) {
+            if (!inBlank_)
+                key += ' ';
+            inBlank_ = true;
+            at += blank;
+            continue;
+        }
+        const auto others = static_cast<std::size_t>(
+            characters.Boundary->spanUTF8(rest.data(), Length(rest), USET_SPAN_NOT_CONTAINED));
+        // An accent among them may join the character before them.
+        const std::size_t joined = key.size() > start && !inBlank_ ? LastCharacter(key) : key.size();
+        joined_.assign(key, joined).append(rest.substr(0, others));
+        key.resize(joined);
+        AppendCollapsed(KeyOf(joined_), key);
+        at += others;
+    }
+}
 
-        const std::size_t end =
-            static_cast<std::size_t>(std::find_if(text.begin() + 1, text.end(), IsAscii) - text.begin());
-        const std::string_view rest = text.substr(0, end);
-        if (IsOwnKey(rest, caseless_))
-            key.append(rest);
-        else if (caseless_)
-            key.append(Normalized(Composition(), Folded(Normalized(Decomposition(), rest))));
-        else
-            key.append(Normalized(Composition(), rest));
-        text.remove_prefix(end);
+void TextKeyWriter::AppendPlain(std::string_view text, std::string& key)
+{
+    const auto spaces = [](char a, char b) { return a == ' ' && b == ' '; };
+    if ((inBlank_ && text.front() == ' ') || std::ranges::adjacent_find(text, spaces) != text.end()) {
+        for (const char c : text) {
+            if (c != ' ' || !inBlank_)
+                key += c;
+            inBlank_ = c == ' ';
+        }
+        return;
+    }
+    key.append(text);
+    inBlank_ = text.back() == ' ';
+}
+
+std::string_view TextKeyWriter::KeyOf(std::string_view text)
+{
+    const auto normalize = [&](const icu::Normalizer2& form, std::string_view from, std::string& to) {
+        to.clear();
+        icu::StringByteSink<std::string> sink(&to);
+        UErrorCode status = U_ZERO_ERROR;
+        form.normalizeUTF8(0, Piece(from), sink, nullptr, status);
+        Check(status);
+        return std::string_view(to);
+    };
+    if (!caseless_)
+        return normalize(Composition(), text, scratch_[0]);
+    // Folding commutes with decomposition but for one character.
+    if (FoldedOnlyDecomposed().spanUTF8(text.data(), Length(text), USET_SPAN_NOT_CONTAINED) != Length(text))
+        text = normalize(Decomposition(), text, scratch_[1]);
+    scratch_[0].clear();
+    icu::StringByteSink<std::string> sink(&scratch_[0]);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::CaseMap::utf8Fold(U_FOLD_CASE_DEFAULT, Piece(text), sink, nullptr, status);
+    Check(status);
+    return normalize(Composition(), scratch_[0], scratch_[1]);
+}
+
+void TextKeyWriter::AppendCollapsed(std::string_view text, std::string& key)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t blank = BlankAt(text, at); blank > 0) {
+            if (!inBlank_)
+                key += ' ';
+            inBlank_ = true;
+            at += blank;
+            continue;
+        }
+        std::size_t next = at + 1;
+        while (next < text.size() && IsContinuation(text[next]))
+            ++next;
+        key.append(text.substr(at, next - at));
+        inBlank_ = false;
+        at = next;
     }
 }
 
@@ -235,8 +361,7 @@ std::size_t BlankAt(std::string_view text, std::size_t at)
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80)
         return lead <= ' ' ? 1 : 0;
-    // Only these lead bytes start any of Unicode's other spaces.
-    if (lead != 0xC2 && lead != 0xE1 && lead != 0xE2 && lead != 0xE3)
+    if (!MayStartBlank(text.substr(at, 2)))
         return 0;
     const std::string_view character = text.substr(at, 4);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(character.data());
