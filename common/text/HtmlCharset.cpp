@@ -4,31 +4,12 @@
 #include "platform/system/Text.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace qb {
 namespace {
 
 /// A browser reads this much of a page for a declaration in any case, and beyond it only the head.
 constexpr std::size_t LookAhead = 1024;
-
-/// Names that browsers read as a larger encoding than the one they name, since pages use its extra
-/// characters, or, for the encodings of two bytes a character, as UTF-8, since a page that declares one of
-/// those in ASCII cannot be in it.
-constexpr std::pair<std::string_view, std::string_view> BrowserNames[] = {
-    {"windows-1252", "ansi_x3.4-1968 ascii cp1252 cp819 csisolatin1 ibm819 iso-8859-1 iso-ir-100 iso8859-1 "
-                     "iso88591 iso_8859-1 iso_8859-1:1987 l1 latin1 us-ascii windows-1252 x-cp1252 "
-                     "x-user-defined"},
-    {"GB18030", "chinese csgb2312 csiso58gb231280 gb2312 gb_2312 gb_2312-80 gbk iso-ir-58 x-gbk"},
-    {"BIG5-HKSCS", "big5 cn-big5 csbig5 x-x-big5"},
-    {"CP932", "csshiftjis ms932 ms_kanji shift-jis shift_jis sjis windows-31j x-sjis"},
-    {"CP949", "cseuckr csksc56011987 euc-kr iso-ir-149 korean ks_c_5601-1987 ks_c_5601-1989 ksc5601 ksc_5601 "
-              "windows-949"},
-    {"CP1254", "csisolatin5 iso-8859-9 iso-ir-148 iso8859-9 iso88599 iso_8859-9 iso_8859-9:1989 l5 latin5"},
-    {"CP874", "dos-874 iso-8859-11 iso8859-11 iso885911 tis-620"},
-    {"UTF-8", "csunicode iso-10646-ucs-2 ucs-2 unicode unicode-1-1-utf-8 unicode11utf8 unicode20utf8 "
-              "unicodefeff unicodefffe utf-16 utf-16be utf-16le utf8 x-unicode20utf8"},
-};
 
 /// Tags that leave a page in its head.
 constexpr std::string_view HeadElements[] = {"base",   "link",   "meta",  "noscript",
@@ -40,31 +21,15 @@ struct ByteOrderMark {
 constexpr ByteOrderMark ByteOrderMarks[] = {
     {"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
 
-/// The encoding that a browser reads for a label in small letters: the label itself where it names no
-/// other.
-std::string_view BrowserEncoding(std::string_view label)
-{
-    using Label = std::pair<std::string_view, std::string_view>;
-    static const std::vector<Label> encodings = [] {
-        std::vector<Label> byLabel;
-        for (const auto& [encoding, labels] : BrowserNames) {
-            for (std::string_view rest = labels; !rest.empty();)
-                byLabel.emplace_back(TakeUntil(rest, " "), encoding);
-        }
-        std::ranges::sort(byLabel);
-        return byLabel;
-    }();
-    const auto found = std::ranges::lower_bound(encodings, label, {}, &Label::first);
-    return found != encodings.end() && found->first == label ? found->second : label;
-}
-
-/// The decoder of an encoding that the system knows, by a name that a page gave.
+/// The encoding of a label that a meta element gives. Bytes that were read as ASCII to find it cannot be in
+/// UTF-16, and scripts' bytes are no declaration.
 std::optional<TextDecoder> KnownEncoding(std::string_view label)
 {
-    const std::string name = LowerAscii(Trim(label));
-    std::optional<TextDecoder> decoder = TextDecoder::Open(BrowserEncoding(name));
-    if (decoder && !decoder->ReadsAscii())
-        decoder.reset();
+    std::optional<TextDecoder> decoder = TextDecoder::ForLabel(label);
+    if (decoder && (decoder->Name() == "UTF-16LE" || decoder->Name() == "UTF-16BE"))
+        return TextDecoder::Utf8();
+    if (decoder && decoder->Name() == "x-user-defined")
+        return TextDecoder::Windows1252();
     return decoder;
 }
 
@@ -127,10 +92,7 @@ std::optional<PageEncoding> MarkedEncoding(std::string_view page)
     for (const auto& [bytes, encoding] : ByteOrderMarks) {
         if (!page.starts_with(bytes))
             continue;
-        std::optional<TextDecoder> decoder = TextDecoder::Open(encoding);
-        if (!decoder)
-            return std::nullopt;
-        return PageEncoding{std::move(*decoder), bytes.size(), bytes.size() == 2};
+        return PageEncoding{*TextDecoder::ForLabel(encoding), bytes.size(), bytes.size() == 2};
     }
     return std::nullopt;
 }
@@ -162,6 +124,13 @@ std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
         }
     }
     return std::nullopt;
+}
+
+PageEncoding EncodingOfPage(std::string_view page)
+{
+    if (std::optional<PageEncoding> declared = DeclaredEncoding(page))
+        return std::move(*declared);
+    return {IsValidUtf8(page) ? TextDecoder::Utf8() : DetectedEncoding(page)};
 }
 
 } // namespace qb

@@ -12,7 +12,7 @@ struct PageEncoding {
     TextDecoder Decoder;
     /// The byte order mark, which is no text.
     std::size_t MarkSize = 0;
-    /// UTF-16, whose bytes hold no tags to find.
+    /// Given by a byte order mark of UTF-16.
     bool Wide = false;
 };
 
@@ -20,7 +20,11 @@ struct PageEncoding {
 std::optional<PageEncoding> MarkedEncoding(std::string_view page);
 
 /// The encoding that a page declares: by a byte order mark, else by the first meta element that names an
-/// encoding the system knows, among the tags of its first 1,024 bytes and of its head beyond them.
+/// encoding that browsers know, among the tags of its first 1,024 bytes and of its head beyond them.
 std::optional<PageEncoding> DeclaredEncoding(std::string_view page);
+
+/// The encoding in which a browser reads a page: the one it declares, else UTF-8 where it is valid UTF-8,
+/// else the one that the system's detector finds.
+PageEncoding EncodingOfPage(std::string_view page);
 
 } // namespace qb

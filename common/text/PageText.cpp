@@ -16,36 +16,30 @@ constexpr std::size_t PieceSize = std::size_t{1} << 16;
 
 } // namespace
 
-PageReader::PageReader(std::string_view page) : page_(page), markup_(page)
+PageReader::PageReader(std::string_view page) : decoder_(TextDecoder::Utf8()), markup_(page)
 {
-    std::optional<PageEncoding> encoding = MarkedEncoding(page);
-    if (!encoding)
+    PageEncoding encoding = EncodingOfPage(page);
+    markup_.remove_prefix(encoding.MarkSize);
+    if (encoding.Decoder.ReadsAscii()) {
+        decoder_ = encoding.Decoder;
         return;
-    undeclared_ = false;
-    markup_.remove_prefix(encoding->MarkSize);
-    if (encoding->Wide) {
-        converted_ = encoding->Decoder.Decode(markup_);
-        markup_ = converted_;
-        madeUtf8_ = true;
-    } else {
-        decoder_ = std::move(encoding->Decoder);
     }
+    converted_ = encoding.Decoder.Decode(markup_);
+    markup_ = converted_;
 }
 
 std::string PageReader::Text(std::string_view bytes) const
 {
-    if (madeUtf8_)
+    // Most titles, and many pages, are ASCII, which reads the same in every encoding here.
+    if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(bytes);
-    const bool ascii =
-        std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (undeclared_ && !ascii) {
-        undeclared_ = false;
-        if (std::optional<PageEncoding> declared = DeclaredEncoding(page_))
-            decoder_ = std::move(declared->Decoder);
-    }
-    if (decoder_)
-        return decoder_->Decode(bytes);
-    return ascii || IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    return decoder_.Decode(bytes);
+}
+
+void PageReader::TextInPieces(std::string_view bytes,
+                              const std::function<void(std::string_view text)>& piece) const
+{
+    decoder_.DecodeInPieces(bytes, piece);
 }
 
 std::string CollapseBlanks(std::string_view text, bool anyBlank)

@@ -10,29 +10,26 @@
 
 namespace qb {
 
-/// The bytes of a page, read in the encoding that it declares (see DeclaredEncoding), else as UTF-8 when
-/// they are valid UTF-8, else as Windows-1252.
+/// The bytes of a page, read in the encoding in which a browser reads it (see EncodingOfPage).
 class PageReader {
 public:
     explicit PageReader(std::string_view page);
     PageReader(const PageReader&) = delete;
     PageReader& operator=(const PageReader&) = delete;
 
-    /// Where tags are found: the page, or a page in UTF-16 made UTF-8.
+    /// Where tags are found: the page without its byte order mark, or, in an encoding whose bytes below
+    /// 0x80 are not all ASCII, the page made UTF-8.
     std::string_view Markup() const { return markup_; }
     /// Bytes of the markup as UTF-8.
     std::string Text(std::string_view bytes) const;
+    /// The same, handed to `piece` in parts, so that the text of a large page need not be held at once.
+    void TextInPieces(std::string_view bytes, const std::function<void(std::string_view text)>& piece) const;
 
 private:
-    std::string_view page_;
-    /// Whether the page is yet to be looked through for a declaration. Text in ASCII reads the same in every
-    /// encoding that one may name, so a page whose title is in ASCII need not be.
-    mutable bool undeclared_ = true;
-    /// None while the encoding is not declared.
-    mutable std::optional<TextDecoder> decoder_;
-    /// A page in UTF-16, made UTF-8.
+    /// Of the markup's bytes.
+    TextDecoder decoder_;
+    /// A page whose tags are found only in what it reads as, made UTF-8.
     std::string converted_;
-    bool madeUtf8_ = false;
     std::string_view markup_;
 };
 

@@ -1,335 +1,347 @@
 #include "platform/system/Encoding.h"
 
+#include "platform/system/EncodingTable.h"
 #include "platform/system/Text.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <map>
-#include <vector>
+#include <stdexcept>
 
-#include <iconv.h>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ucsdet.h>
 
 namespace qb {
 namespace {
 
-// The system's converters read into its own form of 32 bits, so that this target takes one step; what
-// they let through beyond Unicode's range becomes U+FFFD when the text is made UTF-8 here.
-constexpr const char* Target = "WCHAR_T";
-static_assert(sizeof(wchar_t) == sizeof(char32_t));
-constexpr char32_t Replacement = 0xFFFD;
-/// "+-" is how one encoding of Unicode writes a plus.
-constexpr std::string_view AsciiProbe = "+-<meta charset=\"x\">&#;";
+constexpr std::string_view ReplacementCharacter = "\uFFFD";
+/// This much of a text is read at a time, so that the room written into stays small beside the text.
+constexpr std::size_t StepBytes = 1 << 16;
+/// The detector judges by this much of a text's start, which is what browsers look at too.
+constexpr std::size_t DetectedBytes = 1 << 16;
 
-bool IsPlainName(std::string_view name)
-{
-    // Anything else would ask the converter for more than an encoding, as "//" does.
-    return !name.empty() && std::ranges::all_of(name, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-               c == '_' || c == '.' || c == ':';
-    });
-}
+struct CloseConverter {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using ConverterHandle = std::unique_ptr<UConverter, CloseConverter>;
 
-/// Writes codes as UTF-8 at `out`, which has room for four bytes each; returns the end.
-char* WriteCodes(const char32_t* codes, std::size_t count, char* out)
+/// Where the converter meets a sequence that the encoding does not define, U+FFFD for it and its ASCII bytes
+/// read again, since they cannot have been meant as part of it; what the text's end cuts short is one
+/// character.
+void SubstituteAndRereadAscii(const void*, UConverterToUnicodeArgs* args, const char* units,
+                              std::int32_t length, UConverterCallbackReason reason, UErrorCode* error)
 {
-    for (const char32_t* end = codes + count; codes != end; ++codes) {
-        const char32_t code = *codes;
-        out = WriteUtf8(code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? Replacement : code, out);
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR)
+        return;
+    std::array<UChar, 8> characters{0xFFFD};
+    std::size_t count = 1;
+    const bool cut = args->flush && args->source == args->sourceLimit;
+    for (std::int32_t unit = 1; !cut && unit < length && count < characters.size(); ++unit) {
+        if (static_cast<unsigned char>(units[unit]) < 0x80)
+            characters[count++] = static_cast<UChar>(units[unit]);
     }
-    return out;
+    *error = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, characters.data(), static_cast<std::int32_t>(count), 0, error);
 }
 
-/// Text of at most `most` bytes, written through a pointer.
-template <typename Write>
-std::string WrittenText(std::size_t most, Write write)
+ConverterHandle OpenConverter(const char* name)
 {
-    std::string text(most, '\0');
-    text.resize(static_cast<std::size_t>(write(text.data()) - text.data()));
-    return text;
+    UErrorCode error = U_ZERO_ERROR;
+    ConverterHandle converter(ucnv_open(name, &error));
+    if (U_FAILURE(error))
+        throw std::logic_error(std::string("The system has no converter ") + name);
+    return converter;
 }
 
-std::string Convert(iconv_t converter, std::string_view bytes)
+/// A converter that reads `entry` as the engine does.
+ConverterHandle OpenReader(const EncodingEntry& entry)
 {
-    // From the first shift state, whatever the text before left.
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-
-    constexpr std::size_t BufferSize = 1024;
-    std::string text;
-    std::size_t written = 0;
-    char32_t buffer[BufferSize];
-    const auto append = [&](const char32_t* codes, std::size_t count) {
-        text.resize(written + 4 * count);
-        written = static_cast<std::size_t>(WriteCodes(codes, count, text.data() + written) - text.data());
-    };
-    text.reserve(bytes.size() + bytes.size() / 2);
-    auto* in = const_cast<char*>(bytes.data());
-    std::size_t left = bytes.size();
-    const auto step = [&](char** from, std::size_t* count) {
-        auto* out = reinterpret_cast<char*>(buffer);
-        std::size_t room = sizeof buffer;
-        const bool failed = iconv(converter, from, count, &out, &room) == static_cast<std::size_t>(-1);
-        const int error = failed ? errno : 0;
-        append(buffer, (sizeof buffer - room) / sizeof(char32_t));
-        return error;
-    };
-    while (left > 0) {
-        const int error = step(&in, &left);
-        if (error == EILSEQ || error == EINVAL) {
-            append(&Replacement, 1);
-            // An incomplete character at the very end takes the rest with it.
-            const std::size_t skipped = error == EILSEQ ? 1 : left;
-            in += skipped;
-            left -= skipped;
-        } else if (error != 0 && error != E2BIG) {
-            break;
-        }
+    ConverterHandle converter = OpenConverter(entry.Converter);
+    // Otherwise the converter's own substitution, which is the engine's: U+FFFD, or U+001A for a broken
+    // byte in some encodings.
+    if (entry.RereadsAscii) {
+        UErrorCode error = U_ZERO_ERROR;
+        ucnv_setToUCallBack(converter.get(), SubstituteAndRereadAscii, nullptr, nullptr, nullptr, &error);
     }
-    // Back to the first shift state, which may have to be written.
-    while (step(nullptr, nullptr) == E2BIG) {
-    }
-    text.resize(written);
-    return text;
+    return converter;
 }
 
-} // namespace
-
-namespace {
-
-/// What some bytes give, read alone from the first state.
-struct Reading {
-    int Error = 0;
-    std::size_t Taken = 0;
-    std::size_t Written = 0;
-    char32_t First = 0;
+/// The characters between the two converters, which a text that comes in pieces keeps from one to the next.
+struct Pivot {
+    std::array<UChar, 1024> Buffer;
+    UChar* Source = Buffer.data();
+    UChar* Target = Buffer.data();
 };
 
-Reading ReadAlone(iconv_t handle, std::string_view bytes)
+/// Appends `bytes` read by `from` to `text`, through `to`, which writes UTF-8. With `flush` the text ends
+/// there.
+void Convert(UConverter& from, UConverter& to, Pivot& pivot, std::string_view bytes, bool flush,
+             std::string& text)
 {
-    iconv(handle, nullptr, nullptr, nullptr, nullptr);
-    std::array<char, 4> in{};
-    std::ranges::copy(bytes, in.begin());
-    std::array<char32_t, 4> out{};
-    char* from = in.data();
-    auto* to = reinterpret_cast<char*>(out.data());
-    std::size_t left = bytes.size(), room = sizeof out;
-    const bool failed = iconv(handle, &from, &left, &to, &room) == static_cast<std::size_t>(-1);
-    return {failed ? errno : 0, bytes.size() - left, (sizeof out - room) / sizeof(char32_t), out[0]};
+    const char* source = bytes.data();
+    const char* const end = source + bytes.size();
+    while (true) {
+        const std::size_t written = text.size();
+        // Three bytes of UTF-8 a byte at most, but for what the pivot holds and what a flush writes.
+        const std::size_t room =
+            std::min<std::size_t>(static_cast<std::size_t>(end - source), StepBytes) * 3 +
+            (pivot.Target - pivot.Source) * 3 + 16;
+        text.resize(written + room);
+        char* target = text.data() + written;
+        UErrorCode error = U_ZERO_ERROR;
+        ucnv_convertEx(&to, &from, &target, target + room, &source, end, pivot.Buffer.data(), &pivot.Source,
+                       &pivot.Target, pivot.Buffer.data() + pivot.Buffer.size(), false, flush, &error);
+        text.resize(static_cast<std::size_t>(target - text.data()));
+        if (error == U_BUFFER_OVERFLOW_ERROR)
+            continue;
+        if (U_FAILURE(error)) {
+            // Not met with the converters above, whose errors the callback takes; the rest is not read.
+            text += ReplacementCharacter;
+        }
+        return;
+    }
 }
 
-char32_t Valid(char32_t code)
-{
-    return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? Replacement : code;
-}
+/// The thread's converters, reset for each text: opening one costs more than reading a title.
+struct ThreadConverters {
+    std::map<const EncodingEntry*, ConverterHandle> Readers;
+    ConverterHandle Utf8Writer = OpenConverter("UTF-8");
 
-/// A character of one byte, read alone.
-bool IsWhole(const Reading& reading)
-{
-    return reading.Error == 0 && reading.Taken == 1 && reading.Written == 1;
-}
-
-} // namespace
-
-struct TextDecoder::Converter {
-    /// In `Pairs`, for what is no character of two bytes, which the system's converter then reads.
-    static constexpr char32_t NoPair = 0xFFFFFFFF;
-
-    iconv_t Handle;
-    /// What each byte stands for, in an encoding of one byte a character, learnt from the system's converter
-    /// once: reading it one character at a time costs many times more.
-    std::optional<std::array<char32_t, 256>> Bytes;
-    /// In an encoding of one or two bytes a character that reads ASCII as ASCII, learnt likewise: what each
-    /// byte stands for alone (`Bytes`, with NoPair for one that starts a longer character) and, at
-    /// (first - 0x80) * 256 + second, what each pair that starts so stands for.
-    std::vector<char32_t> Pairs;
-    /// Whether ASCII reads as ASCII.
-    bool ReadsAscii = false;
-
-    explicit Converter(iconv_t handle) : Handle(handle)
+    UConverter& ReaderOf(const EncodingEntry& entry)
     {
-        LearnTables();
-        ReadsAscii = Read(AsciiProbe) == AsciiProbe;
+        ConverterHandle& reader = Readers[&entry];
+        if (!reader)
+            reader = OpenReader(entry);
+        ucnv_resetToUnicode(reader.get());
+        return *reader;
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    ~Converter() { iconv_close(Handle); }
-
-    /// Through the tables where there are some, else through the system's converter.
-    std::string Read(std::string_view bytes) const
+    UConverter& Writer()
     {
-        if (!Bytes)
-            return Convert(Handle, bytes);
-        if (!Pairs.empty())
-            return ReadPairs(bytes);
-        return WrittenText(bytes.size() * 3, [&](char* out) {
-            for (const char byte : bytes)
-                out = WriteUtf8((*Bytes)[static_cast<unsigned char>(byte)], out);
-            return out;
-        });
-    }
-
-private:
-    void LearnTables()
-    {
-        std::array<char32_t, 256> bytes{};
-        bool leads = false;
-        for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
-            const char one = static_cast<char>(byte);
-            const Reading alone = ReadAlone(Handle, std::string_view(&one, 1));
-            if (IsWhole(alone) || alone.Error == EILSEQ) {
-                bytes[byte] = alone.Error == EILSEQ ? Replacement : Valid(alone.First);
-            } else if (alone.Error == EINVAL && byte >= 0x80) {
-                bytes[byte] = NoPair;
-                leads = true;
-            } else {
-                // It changes the state, or waits for what may follow: only the system's converter reads it.
-                return;
-            }
-        }
-        if (!leads) {
-            Bytes = bytes;
-            return;
-        }
-        for (char32_t byte = 0; byte < 0x80; ++byte) {
-            if (bytes[byte] != byte)
-                return;
-        }
-        Pairs.assign(0x80 * 256, NoPair);
-        for (std::size_t first = 0x80; first < bytes.size(); ++first) {
-            if (bytes[first] != NoPair)
-                continue;
-            for (std::size_t second = 0; second < 256; ++second) {
-                const std::array pair{static_cast<char>(first), static_cast<char>(second)};
-                const Reading read = ReadAlone(Handle, std::string_view(pair.data(), pair.size()));
-                if (read.Error == 0 && read.Taken == 2 && read.Written == 1)
-                    Pairs[(first - 0x80) * 256 + second] = Valid(read.First);
-            }
-        }
-        Bytes = bytes;
-    }
-
-    /// Through the tables as far as they reach, and the rest through the system's converter.
-    std::string ReadPairs(std::string_view bytes) const
-    {
-        std::string text(bytes.size() * 4, '\0');
-        char* out = text.data();
-        std::size_t at = 0;
-        while (at < bytes.size()) {
-            const auto first = static_cast<unsigned char>(bytes[at]);
-            if (first < 0x80) {
-                *out++ = static_cast<char>(first);
-                ++at;
-                continue;
-            }
-            char32_t code = (*Bytes)[first];
-            if (code == NoPair && at + 1 < bytes.size())
-                code = Pairs[(first - 0x80) * 256 + static_cast<unsigned char>(bytes[at + 1])];
-            if (code == NoPair)
-                break;
-            out = WriteUtf8(code, out);
-            at += (*Bytes)[first] == NoPair ? 2 : 1;
-        }
-        text.resize(static_cast<std::size_t>(out - text.data()));
-        if (at < bytes.size())
-            text += Convert(Handle, bytes.substr(at));
-        return text;
+        ucnv_resetFromUnicode(Utf8Writer.get());
+        return *Utf8Writer;
     }
 };
 
-namespace {
-
-/// Opened once for each encoding and thread: closing the last converter of an encoding unloads the system's
-/// module for it, which the next page in that encoding would load again. Nothing when there is none.
-std::shared_ptr<const TextDecoder::Converter> SystemConverter(const std::string& name)
+ThreadConverters& Converters()
 {
-    thread_local std::map<std::string, std::shared_ptr<const TextDecoder::Converter>> opened;
-    if (const auto found = opened.find(name); found != opened.end())
-        return found->second;
-    std::shared_ptr<const TextDecoder::Converter> converter;
-    if (const iconv_t handle = iconv_open(Target, name.c_str()); handle != reinterpret_cast<iconv_t>(-1))
-        converter = std::make_shared<const TextDecoder::Converter>(handle);
-    return opened[name] = converter;
+    thread_local ThreadConverters converters;
+    return converters;
 }
 
-template <bool BigEndian>
-std::string Utf16ToUtf8(std::string_view bytes)
+void AppendUserDefined(std::string_view bytes, std::string& text)
 {
-    const auto unitAt = [&](std::size_t at) {
-        const auto first = static_cast<unsigned char>(bytes[at]),
-                   second = static_cast<unsigned char>(bytes[at + 1]);
-        return static_cast<char32_t>(BigEndian ? first << 8 | second : second << 8 | first);
-    };
-    // Two bytes become at most three, and four at most four.
-    return WrittenText(bytes.size() / 2 * 3 + 3, [&](char* out) {
-        std::size_t at = 0;
-        for (; at + 2 <= bytes.size(); at += 2) {
-            const char32_t unit = unitAt(at);
-            if (unit < 0x80) {
-                *out++ = static_cast<char>(unit);
-                continue;
-            }
-            if (unit >= 0xD800 && unit <= 0xDBFF && at + 4 <= bytes.size()) {
-                if (const char32_t low = unitAt(at + 2); low >= 0xDC00 && low <= 0xDFFF) {
-                    out = WriteUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
-                    at += 2;
-                    continue;
-                }
-            }
-            out = WriteUtf8(unit >= 0xD800 && unit <= 0xDFFF ? Replacement : unit, out);
-        }
-        return at < bytes.size() ? WriteUtf8(Replacement, out) : out;
-    });
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        AppendUtf8(text, code < 0x80 ? code : 0xF700 + code);
+    }
+}
+
+/// The first place from `at` on where a character of valid UTF-8 starts.
+std::size_t CharacterStart(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
+
+/// A label, as a page writes it, in small letters and without blanks around it.
+std::string CleanLabel(std::string_view label)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; };
+    while (!label.empty() && isBlank(label.front()))
+        label.remove_prefix(1);
+    while (!label.empty() && isBlank(label.back()))
+        label.remove_suffix(1);
+    return LowerAscii(label);
 }
 
 } // namespace
 
-std::optional<TextDecoder> TextDecoder::Open(std::string_view encoding)
+std::optional<TextDecoder> TextDecoder::ForLabel(std::string_view label)
 {
-    if (!IsPlainName(encoding))
-        return std::nullopt;
-    const std::string name = LowerAscii(encoding);
-    constexpr std::pair<std::string_view, Kind> OwnKinds[] = {
-        {"utf-8", Kind::Utf8},         {"utf8", Kind::Utf8},        {"windows-1252", Kind::Windows1252},
-        {"cp1252", Kind::Windows1252}, {"utf-16le", Kind::Utf16LE}, {"utf-16be", Kind::Utf16BE}};
-    for (const auto& [own, kind] : OwnKinds) {
-        if (name == own)
-            return TextDecoder(kind, nullptr);
-    }
-    std::shared_ptr<const Converter> converter = SystemConverter(name);
-    if (!converter)
-        return std::nullopt;
-    return TextDecoder(Kind::System, std::move(converter));
+    if (const EncodingEntry* entry = EncodingOfLabel(CleanLabel(label)))
+        return TextDecoder(*entry);
+    return std::nullopt;
+}
+
+TextDecoder TextDecoder::Utf8()
+{
+    static const EncodingEntry& entry = *EncodingOfLabel("utf-8");
+    return TextDecoder(entry);
+}
+
+TextDecoder TextDecoder::Windows1252()
+{
+    static const EncodingEntry& entry = *EncodingOfLabel("windows-1252");
+    return TextDecoder(entry);
+}
+
+std::string_view TextDecoder::Name() const
+{
+    return entry_->Name;
 }
 
 bool TextDecoder::ReadsAscii() const
 {
-    switch (kind_) {
-    case Kind::Utf8:
-    case Kind::Windows1252:
-        return true;
-    case Kind::Utf16LE:
-    case Kind::Utf16BE:
-        return false;
-    case Kind::System:
-        break;
-    }
-    return converter_->ReadsAscii;
+    return entry_->ReadsAscii;
 }
 
 std::string TextDecoder::Decode(std::string_view bytes) const
 {
-    switch (kind_) {
-    case Kind::Utf8:
-        return RepairedUtf8(bytes);
-    case Kind::Windows1252:
-        return Windows1252ToUtf8(bytes);
-    case Kind::Utf16LE:
-    case Kind::Utf16BE:
-        return kind_ == Kind::Utf16BE ? Utf16ToUtf8<true>(bytes) : Utf16ToUtf8<false>(bytes);
-    case Kind::System:
+    std::string text;
+    switch (entry_->Read) {
+    case Reading::Utf8:
+        if (IsValidUtf8(bytes))
+            return std::string(bytes);
+        break;
+    case Reading::Replacement:
+        return bytes.empty() ? std::string() : std::string(ReplacementCharacter);
+    case Reading::UserDefined:
+        AppendUserDefined(bytes, text);
+        return text;
+    case Reading::Converter:
         break;
     }
-    return converter_->Read(bytes);
+    ThreadConverters& converters = Converters();
+    Pivot pivot;
+    text.reserve(bytes.size());
+    Convert(converters.ReaderOf(*entry_), converters.Writer(), pivot, bytes, true, text);
+    // A text of many characters of more bytes than they had grows by doubling; the rest is let go.
+    if (text.capacity() > text.size() + text.size() / 8 + 64)
+        text.shrink_to_fit();
+    return text;
+}
+
+void TextDecoder::DecodeInPieces(std::string_view bytes,
+                                 const std::function<void(std::string_view text)>& piece,
+                                 std::size_t pieceSize) const
+{
+    pieceSize = std::max<std::size_t>(pieceSize, 4);
+    if (entry_->Read == Reading::Utf8 && IsValidUtf8(bytes)) {
+        // The text as it stands, cut only between characters.
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t end = CharacterStart(bytes, std::min(bytes.size(), at + pieceSize));
+            piece(bytes.substr(at, end - at));
+            at = end;
+        }
+        return;
+    }
+    StreamDecoder decoder(*this);
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+        text.clear();
+        decoder.Decode(bytes.substr(at, pieceSize), text);
+        if (!text.empty())
+            piece(text);
+    }
+    text.clear();
+    decoder.Finish(text);
+    if (!text.empty())
+        piece(text);
+}
+
+struct StreamDecoder::State {
+    /// The converter writes U+001A for some broken characters that a text's end cuts short, but U+FFFD
+    /// where it holds them from before: the last bytes wait for the end, and are read as a whole text's.
+    static constexpr std::size_t HeldBytes = 4;
+
+    const EncodingEntry& Entry;
+    ConverterHandle Reader;
+    ConverterHandle Writer;
+    Pivot Between;
+    std::string Held;
+    /// Whether a text in the replacement encoding has been given its one character.
+    bool Replaced = false;
+
+    explicit State(const EncodingEntry& entry) : Entry(entry)
+    {
+        if (entry.Read == Reading::Converter || entry.Read == Reading::Utf8) {
+            Reader = OpenReader(entry);
+            Writer = OpenConverter("UTF-8");
+        }
+    }
+};
+
+StreamDecoder::StreamDecoder(TextDecoder encoding) : state_(std::make_unique<State>(*encoding.entry_)) {}
+StreamDecoder::StreamDecoder(StreamDecoder&&) noexcept = default;
+StreamDecoder& StreamDecoder::operator=(StreamDecoder&&) noexcept = default;
+StreamDecoder::~StreamDecoder() = default;
+
+void StreamDecoder::Decode(std::string_view bytes, std::string& text)
+{
+    State& state = *state_;
+    switch (state.Entry.Read) {
+    case Reading::Replacement:
+        if (!bytes.empty() && !state.Replaced)
+            text += ReplacementCharacter;
+        state.Replaced |= !bytes.empty();
+        return;
+    case Reading::UserDefined:
+        AppendUserDefined(bytes, text);
+        return;
+    case Reading::Utf8:
+        // Most pieces are whole characters of valid UTF-8, which need no converting.
+        if (state.Held.empty() && ucnv_toUCountPending(state.Reader.get(), nullptr) == 0 &&
+            state.Between.Source == state.Between.Target && IsValidUtf8(bytes)) {
+            text += bytes;
+            return;
+        }
+        break;
+    case Reading::Converter:
+        break;
+    }
+    const auto convert = [&](std::string_view some) {
+        Convert(*state.Reader, *state.Writer, state.Between, some, false, text);
+    };
+    if (bytes.size() >= State::HeldBytes) {
+        convert(state.Held);
+        convert(bytes.substr(0, bytes.size() - State::HeldBytes));
+        state.Held = bytes.substr(bytes.size() - State::HeldBytes);
+    } else if (state.Held.size() + bytes.size() > State::HeldBytes) {
+        const std::string joined = state.Held + std::string(bytes);
+        convert(std::string_view(joined).substr(0, joined.size() - State::HeldBytes));
+        state.Held = joined.substr(joined.size() - State::HeldBytes);
+    } else {
+        state.Held += bytes;
+    }
+}
+
+void StreamDecoder::Finish(std::string& text)
+{
+    State& state = *state_;
+    if (state.Reader) {
+        Convert(*state.Reader, *state.Writer, state.Between, state.Held, true, text);
+        state.Held.clear();
+        ucnv_resetToUnicode(state.Reader.get());
+        ucnv_resetFromUnicode(state.Writer.get());
+        state.Between.Source = state.Between.Target = state.Between.Buffer.data();
+    }
+    state.Replaced = false;
+}
+
+TextDecoder DetectedEncoding(std::string_view bytes)
+{
+    UErrorCode error = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&error),
+                                                                              ucsdet_close);
+    if (U_FAILURE(error))
+        return TextDecoder::Windows1252();
+    // Markup is the same in every encoding, and would only blur the judgement.
+    ucsdet_enableInputFilter(detector.get(), true);
+    const std::string_view start = bytes.substr(0, DetectedBytes);
+    ucsdet_setText(detector.get(), start.data(), static_cast<std::int32_t>(start.size()), &error);
+    std::int32_t count = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &error);
+    for (std::int32_t match = 0; U_SUCCESS(error) && match < count; ++match) {
+        const char* name = ucsdet_getName(matches[match], &error);
+        if (U_FAILURE(error) || !name)
+            break;
+        const std::optional<TextDecoder> encoding = TextDecoder::ForLabel(name);
+        if (encoding && encoding->ReadsAscii() && *encoding != TextDecoder::Utf8())
+            return *encoding;
+    }
+    return TextDecoder::Windows1252();
 }
 
 } // namespace qb

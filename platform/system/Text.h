@@ -13,12 +13,9 @@ namespace qb {
 bool IsValidUtf8(std::string_view text);
 /// The text as valid UTF-8, for showing.
 std::string ToDisplayText(std::string_view text);
-/// Every byte as the character that Windows-1252 gives it, and the five bytes it leaves out as the controls
-/// of the same number, as browsers read them.
-std::string Windows1252ToUtf8(std::string_view bytes);
+/// The character that Windows-1252 gives a byte, and the five bytes it leaves out as the controls of the same
+/// number, as browsers read them.
 char32_t Windows1252Character(unsigned char byte);
-/// Text that ought to be UTF-8 as valid UTF-8: each broken sequence, as far as it goes right, becomes U+FFFD.
-std::string RepairedUtf8(std::string_view text);
 std::size_t CharacterCount(std::string_view text);
 /// Writes the character as UTF-8 at `out`, which has room for four bytes; returns the end.
 inline char* WriteUtf8(char32_t code, char* out)

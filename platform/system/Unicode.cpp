@@ -138,41 +138,6 @@ char32_t Windows1252Character(unsigned char byte)
     return byte >= 0x80 && byte < 0xA0 ? char32_t{Windows1252[byte - 0x80]} : char32_t{byte};
 }
 
-std::string Windows1252ToUtf8(std::string_view bytes)
-{
-    std::string text(bytes.size() * 3, '\0');
-    char* out = text.data();
-    for (const char c : bytes)
-        out = WriteUtf8(Windows1252Character(static_cast<unsigned char>(c)), out);
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    return text;
-}
-
-std::string RepairedUtf8(std::string_view text)
-{
-    if (IsValidUtf8(text))
-        return std::string(text);
-    std::string repaired;
-    repaired.reserve(text.size());
-    while (!text.empty()) {
-        if (static_cast<unsigned char>(text.front()) < 0x80) {
-            const std::size_t plain = AsciiPrefix(text);
-            repaired += text.substr(0, plain);
-            text.remove_prefix(plain);
-            continue;
-        }
-        const Character character = FirstMultiByte(text);
-        if (character.Valid) {
-            repaired += text.substr(0, character.Length);
-            text.remove_prefix(character.Length);
-            continue;
-        }
-        AppendUtf8(repaired, character.Code);
-        text.remove_prefix(character.Length);
-    }
-    return repaired;
-}
-
 std::size_t CharacterCount(std::string_view text)
 {
     std::size_t count = 0;

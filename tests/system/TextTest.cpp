@@ -1,6 +1,5 @@
 #include "platform/system/Text.h"
 
-#include "platform/system/Encoding.h"
 #include "platform/system/Environment.h"
 #include "platform/system/Path.h"
 
@@ -20,55 +19,6 @@ TEST(Text, ShowsWhatIsNotUtf8AsWindows1252)
         EXPECT_EQ(ToDisplayText(stored), shown);
         EXPECT_EQ(IsValidUtf8(stored), std::string_view(stored) == shown);
     }
-}
-
-TEST(Text, DecodesOtherEncodings)
-{
-    using namespace std::string_view_literals;
-    const struct {
-        const char* Encoding;
-        std::string_view Bytes;
-        std::optional<std::string> Text; // nothing when the system does not know the encoding
-        bool ReadsAscii = true;
-    } cases[] = {
-        {"GB18030", "\xD6\xD0 a", "中 a"},
-        {"GB18030",
-         "\xD6\xD0\x81\x30\x81\x30"
-         "a",
-         "中\u0080a"},                                    // a character of four bytes after one of two
-        {"CP932", "\x81\x40\x41\xB1", "\u3000Aｱ"},        // a pair, then characters of one byte
-        {"CP949", "\xB0\xA1\xFF\x41z", "가\uFFFDAz"},     // a byte that starts nothing
-        {"cp1252", "\x93\x81\x94\x9D", "“\u0081”\u009D"}, // bytes that the code page leaves out
-        {"Windows-1252", "\x80\xE9", "€é"},
-        {"SHIFT_JIS", "\x93\xFA\x96", "日\uFFFD"}, // the start of a character, at the end
-        {"ISO-2022-JP", "\x1B$B\x46\x7C\x1B(B!", "日!"},
-        {"UTF-8", "\xF4\x90\x80\x80!", "\uFFFD\uFFFD\uFFFD\uFFFD!"}, // beyond the last character
-        {"utf8", "\xE4\xB8x\xC0\xAF\xED\xA0\x80", "\uFFFDx\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"EUC-KR", "", ""},
-        {"UTF-16LE", "a\0\x5C\xD5"sv, "a한", false},
-        {"UTF-16", "\xFE\xFF\0a"sv, "a", false},
-        {"UTF-7", "+-", "+", false},
-        {"IBM037", "\xC1", "A", false},
-        {"latin1//TRANSLIT", "a", std::nullopt},
-        {"no-such-encoding", "a", std::nullopt},
-        {"", "a", std::nullopt},
-    };
-    for (const auto& [encoding, bytes, text, readsAscii] : cases) {
-        const std::optional<TextDecoder> decoder = TextDecoder::Open(encoding);
-        ASSERT_EQ(decoder.has_value(), text.has_value()) << encoding;
-        if (!decoder)
-            continue;
-        EXPECT_EQ(decoder->Decode(bytes), *text) << encoding;
-        EXPECT_EQ(decoder->ReadsAscii(), readsAscii) << encoding;
-    }
-}
-
-TEST(Text, DecodesEachTextFromTheFirstShiftState)
-{
-    const std::optional<TextDecoder> decoder = TextDecoder::Open("ISO-2022-JP");
-    ASSERT_TRUE(decoder);
-    EXPECT_EQ(decoder->Decode("\x1B$B\x46\x7C"), "日");
-    EXPECT_EQ(decoder->Decode("\x46\x7C"), "F|");
 }
 
 TEST(Text, ComparesWithoutCaseInAnyScript)

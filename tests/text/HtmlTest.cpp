@@ -116,13 +116,25 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<link title='<meta charset=big5>' href=a.css><title>caf\xC3\xA9</title>", "café"},
         {"<meta charset=x-unknown><meta charset=windows-1251><title>\xCC\xE8\xF0</title>", "Мир"},
         {"<meta charset=utf-8><title>caf\xE9</title>", "caf\uFFFD"},
+        // Every label of the browsers' table, such as these that were once read as Windows-1252.
+        {"<meta charset=x-cp1251><title>\xCC\xE8\xF0</title>", "Мир"},
+        {"<meta charset=koi8_r><title>\xCC\xC5\xD3</title>", "лес"},
+        {"<meta charset=logical><title>\xF9\xEC\xE5\xED</title>", "שלום"},
+        {"<meta charset=x-euc-jp><title>\xC1\xB4\xCA\xB8</title>", "全文"},
+        // ISO-2022-JP, whose bytes are all ASCII and may read as markup: here "<!" is one character.
+        {"<meta charset=iso-2022-jp><title>\x1B$BA4J8\x1B(B \x1B$B<!\x1B(B</title>", "全文 次"},
+        {"<title>\x1B$BF|K\\8l\x1B(B</title><meta charset=csISO2022JP>", "日本語"},
+        // Labels whose text browsers do not read at all.
+        {"<meta charset=iso-2022-kr><title>x</title>", ""},
+        // A broken character of four bytes loses none of the ASCII after it.
+        {"<meta charset=gb18030><title>\xD6\xD0\x81\x30z</title>", "中\uFFFD0z"},
         // Beyond the first 1,024 bytes, only the head is looked through.
         {"<title>\xA4\xA4</title><style>" + std::string(1100, ' ') + "</style><meta charset=big5>", "中"},
         {"<title>caf\xC3\xA9</title><p>" + std::string(1100, ' ') + "<meta charset=big5>", "café"},
         {"<title>\xA4\xA4</title><body><p><meta charset=big5>", "中"},
         // Out of the head, a meta element that starts among the first 1,024 bytes counts.
         {"<title>\xA4\xA4</title><body><p>" + std::string(1021 - 26, ' ') + "<meta charset=big5>", "中"},
-        {"<title>\xA4\xA4</title><body><p>" + std::string(1024 - 26, ' ') + "<meta charset=big5>", "¤¤"},
+        {"<title>caf\xC3\xA9</title><body><p>" + std::string(1024 - 29, ' ') + "<meta charset=big5>", "café"},
         {"<title>caf\xC3\xA9</title><body><!-- <meta charset=big5> --><p title='<meta charset=big5>'>",
          "café"},
         // A byte order mark holds against any declaration.
@@ -133,11 +145,16 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {Utf16(std::u16string(3000, u' ') + u"<title>Привет</title>"), "Привет"},
         {Utf16(u"<!--" + std::u16string(3000, u' ') + u"<title>no</title>--><title>yes</title>", true),
          "yes"},
-        // Without a known declaration: UTF-8 when valid, else Windows-1252 as browsers read it.
+        // Without a known declaration: UTF-8 when valid, else as the system's detector finds, here
+        // Windows-1252, and EUC-JP.
         {"<meta charset=x-unknown><title>caf\xE9 \x80</title>", "café €"},
         {"<title>\x81\x8D\x8F\x90\x9D</title>", "\u0081\u008D\u008F\u0090\u009D"},
         {"<meta charset=x-user-defined><title>\x81\xE9</title>", "\u0081é"},
         {"<title>caf\xC3\xA9</title>", "café"},
+        {"<title>\xC1\xB4\xCA\xB8\xB8\xA1\xBA\xF7\xA5\xB7\xA5\xB9\xA5\xC6\xA5\xE0 Namazu "
+         "\xC0\xE2\xCC\xC0\xBD\xF1</"
+         "title><p>\xC1\xB4\xCA\xB8\xB8\xA1\xBA\xF7\xA4\xCE\xA5\xB7\xA5\xB9\xA5\xC6\xA5\xE0",
+         "全文検索システム Namazu 説明書"},
         // The title is a tag of its own.
         {"<!-- <title>old</title> --><title>new</title>", "new"},
         {"<script>document.title = '<title>x</title>'</script><title>y</title>", "y"},
