@@ -1,6 +1,6 @@
 // The full-text search, with its progress window on the screen, and the titles of the pages, each against
 // only reading the same pages: on the site, and on pages in the encodings of other scripts, full of character
-// references.
+// references. Then what the search holds of a large page, and what a long word costs it.
 #include "bench/Bench.h"
 #include "common/app/Decoder.h"
 #include "common/text/HtmlPage.h"
@@ -17,6 +17,8 @@ namespace qb::bench {
 namespace {
 
 constexpr int LegacyPages = 1'000;
+constexpr std::size_t LargePage = 200'000'000;
+constexpr std::size_t RepeatsPage = 20'000'000;
 
 struct Script {
     const char* Encoding;
@@ -97,13 +99,29 @@ std::vector<test::Page> LegacyBook()
     return pages;
 }
 
+/// A page of `size` bytes, of one paragraph of `text` over and over.
+test::Page PageOfRepeats(std::string_view name, std::string_view text, std::size_t size)
+{
+    std::string content = "<html><head><title>Repeats</title></head><body><p>";
+    content.reserve(size);
+    while (content.size() + text.size() + 20 < size)
+        content += text;
+    content += "</p></body></html>";
+    return {.Name = std::string(name), .Content = std::move(content), .Title = "Repeats"};
+}
+
+void OpenBook(maker::TDecoder& decoder, const std::string& book)
+{
+    decoder.FileName = book;
+    if (!decoder.Open())
+        throw std::runtime_error("Cannot read " + decoder.FileName);
+}
+
 /// The median ratio of a search over the pages to reading them.
 double SearchRatio(const std::string& book)
 {
     maker::TDecoder decoder;
-    decoder.FileName = book;
-    if (!decoder.Open())
-        throw std::runtime_error("Cannot read " + decoder.FileName);
+    OpenBook(decoder, book);
 
     const auto readPages = [&] {
         for (int index = 0; const TLZItem& item : decoder.Items()) {
@@ -134,10 +152,41 @@ double TitleRatio(const std::vector<std::string>& pages)
     return TimeRatio(title, read, 7);
 }
 
+/// The most memory that searching a book of one large page adds, for a word on none of it, over the page.
+double SearchMemoryRatio(const test::TempFolder& folder)
+{
+    const std::string book = test::WritePackage(
+        folder / "large.qbk",
+        {PageOfRepeats("large.htm", "Straße und Stra&szlig;e, café und cafe\u0301. ", LargePage)});
+    maker::TDecoder decoder;
+    OpenBook(decoder, book);
+    return PeakMemoryAddedBy([&] { decoder.Search("there is no such text", false, {}); }) /
+           static_cast<double>(LargePage);
+}
+
+/// The median ratio of a search for a word of 1,000 characters to one for a word of 2, on a page of repeats
+/// of the start of the long word, where a match that compares at each place would take its length at each.
+double LongWordRatio(const test::TempFolder& folder)
+{
+    const std::string book =
+        test::WritePackage(folder / "repeats.qbk", {PageOfRepeats("repeats.htm", "a", RepeatsPage)});
+    maker::TDecoder decoder;
+    OpenBook(decoder, book);
+    const std::string longWord = std::string(999, 'a') + 'b';
+    const auto search = [&](const std::string& word) {
+        return [&, word] { decoder.Search(word, false, {}); };
+    };
+    return TimeRatio(search(longWord), search("ab"), 5);
+}
+
 const Benchmark Searching("search", [](const std::string& site) {
     const test::TempFolder folder;
     const test::Desktop desktop;
     const QtApplication application;
+
+    ReportRatio("the search's peak memory added / the largest page, of 200 MB", SearchMemoryRatio(folder), 2);
+    ReportRatio("search time: a word of 1,000 characters / a word of 2, on a page of repeats",
+                LongWordRatio(folder), 2);
 
     const std::vector<test::Page> legacyBook = LegacyBook();
     ReportRatio("full-text search / reading the HTML pages",

@@ -14,6 +14,18 @@ namespace {
 /// Of a page's bytes, read at a time.
 constexpr std::size_t PieceSize = std::size_t{1} << 16;
 
+/// Where to end the next piece of markup, which reads ASCII as ASCII, so that the search may stop after any
+/// piece: before a tag or a byte below 0x30, neither of which is the second byte of a character in any such
+/// encoding. Text without one comes in pieces too, only all of them.
+std::size_t NextCut(std::string_view markup)
+{
+    if (markup.size() <= PieceSize)
+        return markup.size();
+    const auto cut = std::find_if(markup.begin() + PieceSize, markup.end(),
+                                  [](char c) { return c == '<' || static_cast<unsigned char>(c) < 0x30; });
+    return static_cast<std::size_t>(cut - markup.begin());
+}
+
 } // namespace
 
 PageReader::PageReader(std::string_view page) : decoder_(TextDecoder::Utf8()), markup_(page)
@@ -76,16 +88,16 @@ void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_
             references.Finish(text);
         return text.empty() || take(text);
     };
-    // Cut before a tag, where no encoding that is read a piece at a time is in the middle of a character.
     std::string_view markup = reader.Markup();
-    while (!markup.empty()) {
-        std::size_t end = markup.size() <= PieceSize ? markup.size() : markup.find('<', PieceSize);
-        end = std::min(end, markup.size());
-        if (!pass(reader.Text(markup.substr(0, end)), false))
-            return;
+    bool goOn = true;
+    while (!markup.empty() && goOn) {
+        const std::size_t end = NextCut(markup);
+        reader.TextInPieces(markup.substr(0, end),
+                            [&](std::string_view text) { goOn = goOn && pass(text, false); });
         markup.remove_prefix(end);
     }
-    pass({}, true);
+    if (goOn)
+        pass({}, true);
 }
 
 std::string TextOfPage(std::string_view page)
