@@ -103,12 +103,26 @@ MarkupStripper::MarkupStripper()
         passes_.emplace_back(start, end, '>');
 }
 
+bool BlockStripper::KeepsAll(std::string_view text) const
+{
+    return state_ == State::Outside && held_.empty() && Find(text, start_) == text.size() &&
+           MarkerStartAtEnd(text, start_) == 0;
+}
+
 void MarkupStripper::Write(std::string_view text, std::string& kept)
 {
+    // The text is in the other buffer from the one written.
+    std::size_t buffer = 0;
     for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
-        std::string& into = pass + 1 == passes_.size() ? kept : between_[pass % 2];
-        if (&into != &kept)
+        const bool last = pass + 1 == passes_.size();
+        // Most pages hold scripts, styles and the like only at their start.
+        if (!last && passes_[pass].KeepsAll(text))
+            continue;
+        std::string& into = last ? kept : between_[buffer];
+        if (!last) {
             into.clear();
+            buffer ^= 1;
+        }
         passes_[pass].Write(text, into);
         text = into;
     }

@@ -19,6 +19,8 @@ public:
     void Write(std::string_view text, std::string& kept);
     /// The end of the text.
     void Finish(std::string& kept);
+    /// Whether Write would keep all of the text, and change nothing.
+    bool KeepsAll(std::string_view text) const;
 
 private:
     enum class State { Outside, InBlock, ToStop };

@@ -180,18 +180,40 @@ void TextKeyWriter::Write(std::string_view text, std::string& key)
         Write(text.substr(0, end), key);
         text.remove_prefix(end);
     }
-    held_ += text;
-    const std::size_t whole = WholeCharacters(held_);
-    const auto after = static_cast<std::size_t>(CharactersOf(caseless_).CutBefore->spanBackUTF8(
-        held_.data(), Length(held_.substr(0, whole)), USET_SPAN_NOT_CONTAINED));
-    // Text without a place to cut it, which no page of words holds, is not held long.
-    const std::size_t cut = after > 0                 ? LastCharacter(held_.substr(0, after))
-                            : held_.size() > MostHeld ? whole
-                                                      : 0;
-    if (cut == 0)
+    // What was held back goes with the start of the text, up to the first place to cut it; the rest of the
+    // text is keyed where it stands.
+    const std::size_t first = held_.empty() ? 0 : FirstCut(text);
+    if (first == text.size()) {
+        held_ += text;
+        if (held_.size() > MostHeld)
+            Finish(key);
         return;
-    WriteWhole(std::string_view(held_).substr(0, cut), key);
-    held_.erase(0, cut);
+    }
+    held_ += text.substr(0, first);
+    WriteWhole(held_, key);
+    held_.clear();
+    text.remove_prefix(first);
+    const std::size_t cut = LastCut(text);
+    WriteWhole(text.substr(0, cut), key);
+    held_.assign(text.substr(cut));
+}
+
+std::size_t TextKeyWriter::FirstCut(std::string_view text) const
+{
+    // Not inside the character that what was held back ends in.
+    const auto start =
+        static_cast<std::size_t>(std::ranges::find_if_not(text, IsContinuation) - text.begin());
+    const std::string_view rest = text.substr(start);
+    return start + static_cast<std::size_t>(CharactersOf(caseless_).CutBefore->spanUTF8(
+                       rest.data(), Length(rest), USET_SPAN_NOT_CONTAINED));
+}
+
+std::size_t TextKeyWriter::LastCut(std::string_view text) const
+{
+    const std::size_t whole = WholeCharacters(text);
+    const auto after = static_cast<std::size_t>(CharactersOf(caseless_).CutBefore->spanBackUTF8(
+        text.data(), Length(text.substr(0, whole)), USET_SPAN_NOT_CONTAINED));
+    return after > 0 ? LastCharacter(text.substr(0, after)) : 0;
 }
 
 void TextKeyWriter::Finish(std::string& key)

@@ -23,6 +23,9 @@ public:
     void Finish(std::string& key);
 
 private:
+    /// The first and the last place before which the text may be cut, or its size and 0.
+    std::size_t FirstCut(std::string_view text) const;
+    std::size_t LastCut(std::string_view text) const;
     /// Keys a part after which the text may be cut.
     void WriteWhole(std::string_view text, std::string& key);
     /// Of characters that are not all settled: valid until the next call.
