@@ -174,11 +174,11 @@ std::optional<HtmlTag> TagScanner::Next()
         if (text.AtEnd())
             break;
         const std::size_t close = text.Offset();
-        const HtmlTag tag{.Name = markup_.substr(nameStart, nameEnd - nameStart),
-                          .End = end,
-                          .Attributes = markup_.substr(nameEnd, close - nameEnd),
-                          .Start = at_,
-                          .Finish = close + 1};
+        HtmlTag tag{.Name = markup_.substr(nameStart, nameEnd - nameStart),
+                    .End = end,
+                    .Attributes = markup_.substr(nameEnd, close - nameEnd),
+                    .Start = at_,
+                    .Finish = close + 1};
         at_ = tag.Finish;
         if (!end && tag.IsNamed("plaintext")) {
             at_ = None;
@@ -186,7 +186,7 @@ std::optional<HtmlTag> TagScanner::Next()
             if (const auto* text =
                     std::ranges::find_if(TextElements, [&](auto name) { return tag.IsNamed(name); });
                 text != std::end(TextElements))
-                at_ = EndOfText(markup_, at_, *text);
+                at_ = tag.TextEnd = EndOfText(markup_, at_, *text);
         }
         return tag;
     }

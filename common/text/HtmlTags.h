@@ -19,6 +19,9 @@ struct HtmlTag {
     std::string_view Attributes;
     /// Offsets in the markup: of the "<", and just after the ">".
     std::size_t Start = 0, Finish = 0;
+    /// Of an element whose text is no markup, such as a title: where its end tag starts, or npos where it
+    /// has none.
+    std::size_t TextEnd = std::string_view::npos;
 
     /// `name` in small letters.
     bool IsNamed(std::string_view name) const;

@@ -163,6 +163,7 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<titles>no</titles><title>yes</title>", "yes"},
         {"<!-- <title>old</title> --><p title='<title>x</title>'>", ""},
         {"<titles>no</titles>", ""},
+        {"<title>a < b <i>c</i></title >", "a < b <i>c</i>"},
         // As the engine's tokenizer: a comment ends at "--!>" too, noscript holds text and plaintext all the
         // rest.
         {"<!-- <title>old</title> --!><title>new</title>", "new"},
