@@ -103,7 +103,8 @@ std::optional<PageEncoding> DeclaredEncoding(std::string_view page)
                             [&](const ByteOrderMark& mark) { return page.starts_with(mark.Bytes); }))
         return MarkedEncoding(page);
 
-    TagScanner tags(page);
+    // The engine looks for a declaration as if scripts were off, so a meta element in noscript counts.
+    TagScanner tags(page, TagScanner::ScriptsOff);
     bool inHead = true;
     // Once the head is left, only the first bytes count, among which few pages hold a meta element.
     std::size_t possibleMeta = 0;

@@ -52,10 +52,8 @@ std::optional<std::string> TitleIn(std::string_view page, bool whole)
         while ((tag = tags.Next()) && (tag->End || !tag->IsNamed("title"))) {
         }
     }
-    // A bracket that is the file's last byte counts as none.
-    const std::size_t close = !tag || tag->Finish >= markup.size()
-                                  ? std::string_view::npos
-                                  : markup.substr(0, markup.size() - 1).find('<', tag->Finish);
+    // The title's text ends at its end tag, as the engine's tokenizer reads it, and not at a "<" before.
+    const std::size_t close = tag ? tag->TextEnd : std::string_view::npos;
     if (close == std::string_view::npos)
         return whole ? std::optional<std::string>("") : std::nullopt;
 

@@ -129,6 +129,17 @@ std::size_t EndOfText(std::string_view markup, std::size_t from, std::string_vie
     return None;
 }
 
+/// Just after the comment that starts at `at`, or npos where it runs to the end. "<!-->" and "<!--->" are
+/// whole comments, and the engine's tokenizer ends one at "--!>" as well as at "-->".
+std::size_t EndOfComment(std::string_view markup, std::size_t at)
+{
+    const std::size_t plain = markup.find("-->", at + 2);
+    const std::size_t bang = markup.find("--!>", at + 4);
+    if (plain == None && bang == None)
+        return None;
+    return plain < bang ? plain + 3 : bang + 4;
+}
+
 } // namespace
 
 std::optional<HtmlTag> TagScanner::Next()
@@ -137,9 +148,7 @@ std::optional<HtmlTag> TagScanner::Next()
         const std::string_view rest = markup_.substr(at_);
         const char second = rest.size() > 1 ? rest[1] : '\0';
         if (second == '!' && rest.starts_with("<!--")) {
-            // "<!-->" is a whole comment.
-            const std::size_t end = markup_.find("-->", at_ + 2);
-            at_ = end == None ? None : end + 3;
+            at_ = EndOfComment(markup_, at_);
             continue;
         }
         const bool end = second == '/';
@@ -165,17 +174,19 @@ std::optional<HtmlTag> TagScanner::Next()
         if (text.AtEnd())
             break;
         const std::size_t close = text.Offset();
-        const HtmlTag tag{.Name = markup_.substr(nameStart, nameEnd - nameStart),
-                          .End = end,
-                          .Attributes = markup_.substr(nameEnd, close - nameEnd),
-                          .Start = at_,
-                          .Finish = close + 1};
+        HtmlTag tag{.Name = markup_.substr(nameStart, nameEnd - nameStart),
+                    .End = end,
+                    .Attributes = markup_.substr(nameEnd, close - nameEnd),
+                    .Start = at_,
+                    .Finish = close + 1};
         at_ = tag.Finish;
-        if (!end) {
+        if (!end && tag.IsNamed("plaintext")) {
+            at_ = None;
+        } else if (!end && (scripting_ == ScriptsOn || !tag.IsNamed("noscript"))) {
             if (const auto* text =
                     std::ranges::find_if(TextElements, [&](auto name) { return tag.IsNamed(name); });
                 text != std::end(TextElements))
-                at_ = EndOfText(markup_, at_, *text);
+                at_ = tag.TextEnd = EndOfText(markup_, at_, *text);
         }
         return tag;
     }

@@ -19,6 +19,9 @@ struct HtmlTag {
     std::string_view Attributes;
     /// Offsets in the markup: of the "<", and just after the ">".
     std::size_t Start = 0, Finish = 0;
+    /// Of an element whose text is no markup, such as a title: where its end tag starts, or npos where it
+    /// has none.
+    std::size_t TextEnd = std::string_view::npos;
 
     /// `name` in small letters.
     bool IsNamed(std::string_view name) const;
@@ -38,16 +41,23 @@ inline bool HtmlTag::IsNamed(std::string_view name) const
 
 /// The tags of markup in order. Comments, declarations and the text of elements that hold none, such as
 /// scripts, are passed over, and so is everything inside a tag: text that only looks like a tag is none. A
-/// tag that the markup ends inside of is none either.
+/// tag that the markup ends inside of is none either, and none follows a plaintext tag.
 class TagScanner {
 public:
-    explicit TagScanner(std::string_view markup) : markup_(markup) {}
+    /// A page is shown with scripts on, where noscript holds text; the engine looks for a declaration of
+    /// the encoding with them off, where it holds tags.
+    enum Scripting { ScriptsOn, ScriptsOff };
+
+    explicit TagScanner(std::string_view markup, Scripting scripting = ScriptsOn)
+        : markup_(markup), scripting_(scripting)
+    {}
 
     /// None at the end.
     std::optional<HtmlTag> Next();
 
 private:
     std::string_view markup_;
+    Scripting scripting_;
     /// Where the next tag is looked for; npos at the end.
     std::size_t at_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -20,6 +21,14 @@ constexpr std::string_view ReplacementCharacter = "\uFFFD";
 constexpr std::size_t StepBytes = 1 << 16;
 /// The detector judges by this much of a text's start, which is what browsers look at too.
 constexpr std::size_t DetectedBytes = 1 << 16;
+
+/// Where the detector finds these, the engine finds the encoding that the text is most often in: Chinese as
+/// GBK, and Hebrew in the Windows code page, whose superset ISO-8859-8 nearly is.
+constexpr std::pair<std::string_view, std::string_view> EngineReadingOfDetected[] = {
+    {"GB18030", "gbk"},
+    {"ISO-8859-8", "windows-1255"},
+    {"ISO-8859-8-I", "windows-1255"},
+};
 
 struct CloseConverter {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -334,9 +343,14 @@ TextDecoder DetectedEncoding(std::string_view bytes)
     std::int32_t count = 0;
     const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &error);
     for (std::int32_t match = 0; U_SUCCESS(error) && match < count; ++match) {
-        const char* name = ucsdet_getName(matches[match], &error);
-        if (U_FAILURE(error) || !name)
+        const char* found = ucsdet_getName(matches[match], &error);
+        if (U_FAILURE(error) || !found)
             break;
+        std::string_view name = found;
+        for (const auto& [detected, read] : EngineReadingOfDetected) {
+            if (name == detected)
+                name = read;
+        }
         const std::optional<TextDecoder> encoding = TextDecoder::ForLabel(name);
         if (encoding && encoding->ReadsAscii() && *encoding != TextDecoder::Utf8())
             return *encoding;

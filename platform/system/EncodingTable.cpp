@@ -14,7 +14,8 @@ using enum Reading;
 /// Browsers' own table of encodings and labels. Where the system has several converters of an encoding, the
 /// one named reads each byte and pair of bytes as the engine does, which is not always as the table's
 /// indexes say: the engine reads EUC-KR without the extension of Windows, Big5 without that of Hong Kong,
-/// KOI8-U without KOI8-RU's letters, and GBK without GB18030's sequences of four bytes.
+/// KOI8-U without KOI8-RU's letters, and GBK without GB18030's sequences of four bytes. Nor does it know
+/// ISO-8859-16 or the label koi8-ru, and it reads a page that declares them as one that declares nothing.
 constexpr EncodingEntry Encodings[] = {
     {"UTF-8", Utf8, "UTF-8", true,
      "unicode-1-1-utf-8 unicode11utf8 unicode20utf8 utf-8 utf8 x-unicode20utf8"},
@@ -44,10 +45,8 @@ constexpr EncodingEntry Encodings[] = {
     {"ISO-8859-14", Converter, "iso-8859_14-1998", true, "iso-8859-14 iso8859-14 iso885914"},
     {"ISO-8859-15", Converter, "ibm-923_P100-1998", true,
      "csisolatin9 iso-8859-15 iso8859-15 iso885915 iso_8859-15 l9"},
-    // The system has no converter of ISO-8859-16, and the engine reads it as macintosh.
-    {"ISO-8859-16", Converter, "macos-0_2-10.2", true, "iso-8859-16"},
     {"KOI8-R", Converter, "ibm-878_P100-1996", true, "cskoi8r koi koi8 koi8-r koi8_r"},
-    {"KOI8-U", Converter, "ibm-1168_P100-2002", true, "koi8-ru koi8-u"},
+    {"KOI8-U", Converter, "ibm-1168_P100-2002", true, "koi8-u"},
     {"macintosh", Converter, "macos-0_2-10.2", true, "csmacintosh mac macintosh x-mac-roman"},
     {"windows-874", Converter, "windows-874-2000", true,
      "dos-874 iso-8859-11 iso8859-11 iso885911 tis-620 windows-874"},
@@ -85,6 +84,11 @@ constexpr EncodingEntry Encodings[] = {
 };
 
 } // namespace
+
+std::span<const EncodingEntry> KnownEncodings()
+{
+    return Encodings;
+}
 
 const EncodingEntry* EncodingOfLabel(std::string_view label)
 {

@@ -1,6 +1,7 @@
 // The encodings that browsers know, with the labels that name them and the system's converter of each.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace qb {
@@ -30,6 +31,9 @@ struct EncodingEntry {
     /// does not do and the engine does; other encodings the engine reads just as their converters do.
     bool RereadsAscii = false;
 };
+
+/// Every encoding that browsers know, once.
+std::span<const EncodingEntry> KnownEncodings();
 
 /// Nothing for a label that names no encoding; `label` is in small letters, without blanks around it.
 const EncodingEntry* EncodingOfLabel(std::string_view label);

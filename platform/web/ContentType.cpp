@@ -1,5 +1,6 @@
 #include "platform/web/ContentType.h"
 
+#include "platform/system/Encoding.h"
 #include "platform/system/Path.h"
 #include "platform/system/Text.h"
 
@@ -65,6 +66,24 @@ std::string BareTypeOf(std::string_view name, std::string_view content)
     return TypeFromDatabase(fileName, content);
 }
 
+/// Whether `tag` names an encoding after "charset=". One that the engine does not know declares nothing.
+bool NamesKnownCharset(std::string_view tag)
+{
+    constexpr std::string_view Blanks = " \t\n\f\r";
+    for (std::size_t at = tag.find("charset"); at != std::string_view::npos;
+         at = tag.find("charset", at + 1)) {
+        std::string_view value = tag.substr(at + 7);
+        value.remove_prefix(std::min(value.size(), value.find_first_not_of(Blanks)));
+        if (!value.starts_with('='))
+            continue;
+        value.remove_prefix(1);
+        value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t\n\f\r\"'")));
+        if (TextDecoder::ForLabel(value.substr(0, value.find_first_of(" \t\n\f\r\"';/"))))
+            return true;
+    }
+    return false;
+}
+
 bool HasMetaCharset(std::string_view page)
 {
     for (std::string_view rest = page; !rest.empty();) {
@@ -72,7 +91,7 @@ bool HasMetaCharset(std::string_view page)
         if (LowerAscii(rest.substr(0, 4)) != "meta")
             continue;
         const std::string tag = LowerAscii(TakeUntil(rest, ">"));
-        if (tag.find("charset") != std::string::npos && tag.find("name=") == std::string::npos)
+        if (tag.find("name=") == std::string::npos && NamesKnownCharset(tag))
             return true;
     }
     return false;

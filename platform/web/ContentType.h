@@ -8,7 +8,8 @@
 namespace qb {
 
 /// From the name, and from the content where the name says nothing. Text that is valid UTF-8 and declares no
-/// character set gets ";charset=utf-8"; any other must not, since that would override its own declaration.
+/// character set that the engine knows gets ";charset=utf-8"; any other must not, since that would override
+/// its own declaration.
 std::string ContentTypeOf(std::string_view name, ByteSpan content);
 
 } // namespace qb

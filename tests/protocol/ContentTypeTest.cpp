@@ -16,6 +16,9 @@ TEST(ContentType, ComesFromNameAndContent)
         {"/a.htm", "\xE9", "text/html"},
         {"/a.htm", "<META http-equiv=Content-Type content='text/html; CHARSET=gb2312'>", "text/html"},
         {"/a.htm", "<meta name=keywords content=charset><p>charset=big5", "text/html;charset=utf-8"},
+        {"/a.htm", "<meta charset = \"Shift_JIS\">", "text/html"},
+        // A label that the engine does not know declares nothing.
+        {"/a.htm", "<meta charset=iso-8859-16>é", "text/html;charset=utf-8"},
         {"/a.css", "@charset \"big5\";", "text/css"},
         {"/a.css", "p {}", "text/css;charset=utf-8"},
         {"/a.xml", "<?xml version='1.0' encoding='big5'?><a/>", "text/xml"},

@@ -66,7 +66,8 @@ TEST(Encoding, ReadsEachLabelAsTheEngineDoes)
         ASSERT_TRUE(decoder) << label;
         EXPECT_EQ(decoder->Decode(bytes), text) << label;
     }
-    for (const char* unknown : {"utf-7", "ibm037", "latin1//translit", "cp949", "x-mac-greek", ""})
+    for (const char* unknown :
+         {"utf-7", "ibm037", "latin1//translit", "cp949", "x-mac-greek", "iso-8859-16", "koi8-ru", ""})
         EXPECT_FALSE(TextDecoder::ForLabel(unknown)) << unknown;
 }
 

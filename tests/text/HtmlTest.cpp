@@ -132,6 +132,8 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<title>\xA4\xA4</title><style>" + std::string(1100, ' ') + "</style><meta charset=big5>", "中"},
         {"<title>caf\xC3\xA9</title><p>" + std::string(1100, ' ') + "<meta charset=big5>", "café"},
         {"<title>\xA4\xA4</title><body><p><meta charset=big5>", "中"},
+        // The engine looks for a declaration with scripts off, where noscript holds tags.
+        {"<noscript><meta charset=big5></noscript><title>\xA4\xA4</title>", "中"},
         // Out of the head, a meta element that starts among the first 1,024 bytes counts.
         {"<title>\xA4\xA4</title><body><p>" + std::string(1021 - 26, ' ') + "<meta charset=big5>", "中"},
         {"<title>caf\xC3\xA9</title><body><p>" + std::string(1024 - 29, ' ') + "<meta charset=big5>", "café"},
@@ -161,6 +163,12 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         {"<titles>no</titles><title>yes</title>", "yes"},
         {"<!-- <title>old</title> --><p title='<title>x</title>'>", ""},
         {"<titles>no</titles>", ""},
+        {"<title>a < b <i>c</i></title >", "a < b <i>c</i>"},
+        // As the engine's tokenizer: a comment ends at "--!>" too, noscript holds text and plaintext all the
+        // rest.
+        {"<!-- <title>old</title> --!><title>new</title>", "new"},
+        {"<noscript><title>no</title></noscript><title>yes</title>", "yes"},
+        {"<plaintext><title>no</title>", ""},
         // Blanks, also those of references, become one; a no-break space stays.
         {"<title>\n  a \t\r\n b&#10;&#32;c&nbsp;d \x01</title>", "a b c\u00A0d"},
         // The cut counts characters once they are decoded.
