@@ -25,7 +25,9 @@ bool IsContinuation(char c)
 /// still start, and a little before it for the boundaries of characters.
 class TextSearch::Matching {
 public:
-    explicit Matching(const TextSearch& search) : key_(search.key_), keys_(!search.matchCase_) {}
+    explicit Matching(const TextSearch& search)
+        : key_(search.key_), startsCharacter_(search.startsCharacter_), keys_(!search.matchCase_)
+    {}
 
     /// Whether the word is found in the text so far.
     bool Write(std::string_view text)
@@ -58,7 +60,7 @@ private:
                 Trim();
                 return false;
             }
-            if (IsCharacterBoundary(window_, at) && IsCharacterBoundary(window_, end))
+            if ((!startsCharacter_ || IsCharacterBoundary(window_, at)) && IsCharacterBoundary(window_, end))
                 return true;
             from_ = at + 1;
         }
@@ -79,13 +81,16 @@ private:
     }
 
     const std::string& key_;
+    bool startsCharacter_;
     TextKeyWriter keys_;
     std::string window_;
     std::size_t from_ = 0;
 };
 
 TextSearch::TextSearch(std::string_view word, bool matchCase)
-    : matchCase_(matchCase), key_(TextKey(word, !matchCase))
+    : matchCase_(matchCase),
+      key_(TextKey(word, !matchCase)),
+      startsCharacter_(IsCharacterBoundary("a" + key_.substr(0, Context), 1))
 {}
 
 bool TextSearch::Finds(std::string_view page) const

@@ -10,7 +10,8 @@ namespace qb {
 /// the same (canonical equivalence, so that a letter written whole is found where it is written as a letter
 /// and an accent), and blanks of any kind and number match one another. Without `matchCase`, letters match
 /// in either case by Unicode's full case folding, so that "STRASSE" finds "Straße". The word is found only
-/// as whole characters: "e" is not found in "é", nor a Hangul syllable in a longer one.
+/// as whole characters: "e" is not found in "é", nor a Hangul syllable in a longer one; only a word that
+/// starts with an accent is found on another character.
 class TextSearch {
 public:
     TextSearch(std::string_view word, bool matchCase);
@@ -26,6 +27,9 @@ private:
     bool matchCase_;
     /// The key of the word.
     std::string key_;
+    /// Whether the word starts a character, rather than with an accent or the like, which is found on
+    /// whatever it stands.
+    bool startsCharacter_;
 };
 
 } // namespace qb

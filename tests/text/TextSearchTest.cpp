@@ -83,6 +83,7 @@ TEST(TextSearch, FindsWhatLooksTheSame)
         {"café", "cafe", false, false},
         {"cafe\u0301", "cafe", false, false},
         {"q\u0307", "q", true, false},
+        {"q\u0307", "\u0307", true, true},
         {"한국어", "하", true, false},
         {"한국어", "한국", true, true},
         {"\u1112\u1161\u11AB", "한", true, true},

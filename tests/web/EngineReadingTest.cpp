@@ -1,7 +1,7 @@
 // The engine is the reference for what a page says: the title that the maker stores for a page and the words
 // that the search finds in it, against what the engine shows of the same bytes, served as a book serves them.
 #include "common/text/HtmlPage.h"
-#include "common/text/PageText.h"
+#include "common/text/TextSearch.h"
 #include "platform/system/EncodingTable.h"
 #include "tests/web/BrowserFixture.h"
 
