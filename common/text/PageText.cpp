@@ -28,7 +28,7 @@ std::size_t NextCut(std::string_view markup)
 
 } // namespace
 
-PageReader::PageReader(std::string_view page) : decoder_(TextDecoder::Utf8()), markup_(page)
+PageReader::PageReader(std::string_view page) : markup_(page)
 {
     PageEncoding encoding = EncodingOfPage(page);
     markup_.remove_prefix(encoding.MarkSize);
@@ -43,15 +43,18 @@ PageReader::PageReader(std::string_view page) : decoder_(TextDecoder::Utf8()), m
 std::string PageReader::Text(std::string_view bytes) const
 {
     // Most titles, and many pages, are ASCII, which reads the same in every encoding here.
-    if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (!decoder_ || std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return std::string(bytes);
-    return decoder_.Decode(bytes);
+    return decoder_->Decode(bytes);
 }
 
 void PageReader::TextInPieces(std::string_view bytes,
                               const std::function<void(std::string_view text)>& piece) const
 {
-    decoder_.DecodeInPieces(bytes, piece);
+    if (decoder_)
+        decoder_->DecodeInPieces(bytes, piece);
+    else
+        TextDecoder::Utf8().DecodeInPieces(bytes, piece);
 }
 
 std::string CollapseBlanks(std::string_view text, bool anyBlank)

@@ -26,8 +26,8 @@ public:
     void TextInPieces(std::string_view bytes, const std::function<void(std::string_view text)>& piece) const;
 
 private:
-    /// Of the markup's bytes.
-    TextDecoder decoder_;
+    /// Of the markup's bytes; none where the markup is the page made UTF-8.
+    std::optional<TextDecoder> decoder_;
     /// A page whose tags are found only in what it reads as, made UTF-8.
     std::string converted_;
     std::string_view markup_;

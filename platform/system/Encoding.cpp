@@ -12,13 +12,13 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/ucsdet.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace qb {
 namespace {
 
 constexpr std::string_view ReplacementCharacter = "\uFFFD";
-/// This much of a text is read at a time, so that the room written into stays small beside the text.
-constexpr std::size_t StepBytes = 1 << 16;
 /// The detector judges by this much of a text's start, which is what browsers look at too.
 constexpr std::size_t DetectedBytes = 1 << 16;
 
@@ -76,36 +76,43 @@ ConverterHandle OpenReader(const EncodingEntry& entry)
     return converter;
 }
 
-/// The characters between the two converters, which a text that comes in pieces keeps from one to the next.
-struct Pivot {
-    std::array<UChar, 1024> Buffer;
-    UChar* Source = Buffer.data();
-    UChar* Target = Buffer.data();
+/// What a converter has read and not yet written: the first half of a surrogate pair, whose second half is
+/// read next.
+struct Between {
+    UChar Lead = 0;
 };
 
-/// Appends `bytes` read by `from` to `text`, through `to`, which writes UTF-8. With `flush` the text ends
-/// there.
-void Convert(UConverter& from, UConverter& to, Pivot& pivot, std::string_view bytes, bool flush,
-             std::string& text)
+/// Appends `bytes` read by `from` to `text`. With `flush` the text ends there.
+void Convert(UConverter& from, Between& between, std::string_view bytes, bool flush, std::string& text)
 {
+    // Reading into UTF-16 and writing that as UTF-8 is faster than the converters' own way between two of
+    // them.
+    constexpr std::size_t Room = 4096;
+    std::array<UChar, Room + 1> characters;
     const char* source = bytes.data();
     const char* const end = source + bytes.size();
     while (true) {
-        const std::size_t written = text.size();
-        // Three bytes of UTF-8 a byte at most, but for what the pivot holds and what a flush writes.
-        const std::size_t room =
-            std::min<std::size_t>(static_cast<std::size_t>(end - source), StepBytes) * 3 +
-            (pivot.Target - pivot.Source) * 3 + 16;
-        text.resize(written + room);
-        char* target = text.data() + written;
+        UChar* target = characters.data();
+        if (between.Lead != 0)
+            *target++ = std::exchange(between.Lead, 0);
         UErrorCode error = U_ZERO_ERROR;
-        ucnv_convertEx(&to, &from, &target, target + room, &source, end, pivot.Buffer.data(), &pivot.Source,
-                       &pivot.Target, pivot.Buffer.data() + pivot.Buffer.size(), false, flush, &error);
-        text.resize(static_cast<std::size_t>(target - text.data()));
+        ucnv_toUnicode(&from, &target, characters.data() + characters.size(), &source, end, nullptr, flush,
+                       &error);
+        auto count = static_cast<std::int32_t>(target - characters.data());
+        const bool last = flush && source == end && error != U_BUFFER_OVERFLOW_ERROR;
+        if (count > 0 && U16_IS_LEAD(characters[count - 1]) && !last)
+            between.Lead = characters[--count];
+        const std::size_t written = text.size();
+        text.resize(written + 3 * static_cast<std::size_t>(count));
+        std::int32_t length = 0;
+        UErrorCode writing = U_ZERO_ERROR;
+        u_strToUTF8WithSub(text.data() + written, static_cast<std::int32_t>(text.size() - written), &length,
+                           characters.data(), count, 0xFFFD, nullptr, &writing);
+        text.resize(written + static_cast<std::size_t>(U_SUCCESS(writing) ? length : 0));
         if (error == U_BUFFER_OVERFLOW_ERROR)
             continue;
         if (U_FAILURE(error)) {
-            // Not met with the converters above, whose errors the callback takes; the rest is not read.
+            // Not met with the converters above, whose errors become characters; the rest is not read.
             text += ReplacementCharacter;
         }
         return;
@@ -115,7 +122,6 @@ void Convert(UConverter& from, UConverter& to, Pivot& pivot, std::string_view by
 /// The thread's converters, reset for each text: opening one costs more than reading a title.
 struct ThreadConverters {
     std::map<const EncodingEntry*, ConverterHandle> Readers;
-    ConverterHandle Utf8Writer = OpenConverter("UTF-8");
 
     UConverter& ReaderOf(const EncodingEntry& entry)
     {
@@ -124,11 +130,6 @@ struct ThreadConverters {
             reader = OpenReader(entry);
         ucnv_resetToUnicode(reader.get());
         return *reader;
-    }
-    UConverter& Writer()
-    {
-        ucnv_resetFromUnicode(Utf8Writer.get());
-        return *Utf8Writer;
     }
 };
 
@@ -213,9 +214,9 @@ std::string TextDecoder::Decode(std::string_view bytes) const
         break;
     }
     ThreadConverters& converters = Converters();
-    Pivot pivot;
+    Between between;
     text.reserve(bytes.size());
-    Convert(converters.ReaderOf(*entry_), converters.Writer(), pivot, bytes, true, text);
+    Convert(converters.ReaderOf(*entry_), between, bytes, true, text);
     // A text of many characters of more bytes than they had grows by doubling; the rest is let go.
     if (text.capacity() > text.size() + text.size() / 8 + 64)
         text.shrink_to_fit();
@@ -257,8 +258,7 @@ struct StreamDecoder::State {
 
     const EncodingEntry& Entry;
     ConverterHandle Reader;
-    ConverterHandle Writer;
-    Pivot Between;
+    Between Pending;
     std::string Held;
     /// Whether a text in the replacement encoding has been given its one character.
     bool Replaced = false;
@@ -267,7 +267,6 @@ struct StreamDecoder::State {
     {
         if (entry.Read == Reading::Converter || entry.Read == Reading::Utf8) {
             Reader = OpenReader(entry);
-            Writer = OpenConverter("UTF-8");
         }
     }
 };
@@ -292,7 +291,7 @@ void StreamDecoder::Decode(std::string_view bytes, std::string& text)
     case Reading::Utf8:
         // Most pieces are whole characters of valid UTF-8, which need no converting.
         if (state.Held.empty() && ucnv_toUCountPending(state.Reader.get(), nullptr) == 0 &&
-            state.Between.Source == state.Between.Target && IsValidUtf8(bytes)) {
+            state.Pending.Lead == 0 && IsValidUtf8(bytes)) {
             text += bytes;
             return;
         }
@@ -301,7 +300,7 @@ void StreamDecoder::Decode(std::string_view bytes, std::string& text)
         break;
     }
     const auto convert = [&](std::string_view some) {
-        Convert(*state.Reader, *state.Writer, state.Between, some, false, text);
+        Convert(*state.Reader, state.Pending, some, false, text);
     };
     if (bytes.size() >= State::HeldBytes) {
         convert(state.Held);
@@ -320,11 +319,10 @@ void StreamDecoder::Finish(std::string& text)
 {
     State& state = *state_;
     if (state.Reader) {
-        Convert(*state.Reader, *state.Writer, state.Between, state.Held, true, text);
+        Convert(*state.Reader, state.Pending, state.Held, true, text);
         state.Held.clear();
         ucnv_resetToUnicode(state.Reader.get());
-        ucnv_resetFromUnicode(state.Writer.get());
-        state.Between.Source = state.Between.Target = state.Between.Buffer.data();
+        state.Pending = {};
     }
     state.Replaced = false;
 }
