@@ -51,10 +51,18 @@ std::string PageReader::Text(std::string_view bytes) const
 void PageReader::TextInPieces(std::string_view bytes,
                               const std::function<void(std::string_view text)>& piece) const
 {
-    if (decoder_)
+    if (decoder_) {
         decoder_->DecodeInPieces(bytes, piece);
-    else
-        TextDecoder::Utf8().DecodeInPieces(bytes, piece);
+        return;
+    }
+    // The page made UTF-8 here is valid, and is only cut between characters.
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = std::min(bytes.size(), at + PieceSize);
+        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            ++end;
+        piece(bytes.substr(at, end - at));
+        at = end;
+    }
 }
 
 std::string CollapseBlanks(std::string_view text, bool anyBlank)

@@ -279,8 +279,7 @@ void TextKeyWriter::WriteWhole(std::string_view text, std::string& key)
 
 void TextKeyWriter::AppendPlain(std::string_view text, std::string& key)
 {
-    const auto spaces = [](char a, char b) { return a == ' ' && b == ' '; };
-    if ((inBlank_ && text.front() == ' ') || std::ranges::adjacent_find(text, spaces) != text.end()) {
+    if ((inBlank_ && text.front() == ' ') || text.find("  ") != std::string_view::npos) {
         for (const char c : text) {
             if (c != ' ' || !inBlank_)
                 key += c;
