@@ -1,6 +1,7 @@
 #include "platform/web/qt/SchemeHandler.h"
 
 #include "platform/system/ScopeExit.h"
+#include "platform/web/ByteRanges.h"
 #include "platform/web/ContentType.h"
 #include "platform/web/UrlSession.h"
 #include "platform/windows/qt/QtApplication.h"
@@ -58,6 +59,15 @@ bool PasswordPromptIsUp()
            });
 }
 
+std::string RangeOf(const QWebEngineUrlRequestJob& job)
+{
+    const QMap<QByteArray, QByteArray> headers = job.requestHeaders();
+    for (auto header = headers.begin(); header != headers.end(); ++header)
+        if (header.key().compare("Range", Qt::CaseInsensitive) == 0)
+            return header.value().toStdString();
+    return {};
+}
+
 QString FileOf(const QUrl& address)
 {
     return address.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
@@ -100,6 +110,12 @@ void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const SharedBytes& cont
 {
     if (!content) {
         job.fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    // The engine cuts a range out of the whole by itself and answers 206 with it, but one that starts past
+    // the end kills it on its IO thread. Such a request gets an error, as no 416 can be given here.
+    if (RangeNotSatisfiable(RangeOf(job), content->size())) {
+        job.fail(QWebEngineUrlRequestJob::RequestFailed);
         return;
     }
     const QUrl address = job.requestUrl();
