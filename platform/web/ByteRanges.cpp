@@ -2,6 +2,7 @@
 
 #include "platform/system/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -31,8 +32,11 @@ std::optional<std::uint64_t> Position(std::string_view text)
     return value;
 }
 
-/// Whether one range, "first-last", "first-" or "-length", has a byte in the file; none when it is no range.
-std::optional<bool> Overlaps(std::string_view spec, std::uint64_t size)
+/// A range has no byte in the file.
+constexpr ByteRange Outside{1, 0};
+
+/// One range, "first-last", "first-" or "-length", cut to the file, or Outside; none when it is no range.
+std::optional<ByteRange> RangeIn(std::string_view spec, std::uint64_t size)
 {
     const auto dash = spec.find('-');
     if (dash == std::string_view::npos)
@@ -41,41 +45,48 @@ std::optional<bool> Overlaps(std::string_view spec, std::uint64_t size)
     const std::string_view last = Trimmed(spec.substr(dash + 1));
     if (first.empty()) {
         const auto length = Position(last);
-        return length ? std::optional(*length > 0 && size > 0) : std::nullopt;
+        if (!length)
+            return std::nullopt;
+        return *length == 0 || size == 0 ? Outside : ByteRange{size - std::min(size, *length), size - 1};
     }
     const auto from = Position(first);
-    const auto to = last.empty() ? from : Position(last);
-    if (!from || !to || *to < *from)
+    const auto to = last.empty() ? std::optional(size - 1) : Position(last);
+    if (!from || !to || (!last.empty() && *to < *from))
         return std::nullopt;
-    return *from < size;
+    return *from < size ? ByteRange{*from, std::min(*to, size - 1)} : Outside;
 }
 
 } // namespace
 
-bool RangeNotSatisfiable(std::string_view header, std::uint64_t size)
+RangeAnswer AnswerToRange(std::string_view header, std::uint64_t size)
 {
     const auto equals = header.find('=');
     if (equals == std::string_view::npos || LowerAscii(Trimmed(header.substr(0, equals))) != "bytes")
-        return false;
+        return {};
 
-    bool ranges = false;
-    bool satisfiable = false;
+    int ranges = 0;
+    std::optional<ByteRange> inside;
     std::string_view rest = header.substr(equals + 1);
     while (true) {
         const auto comma = rest.find(',');
         // Empty elements of a list count for nothing.
         if (const std::string_view spec = Trimmed(rest.substr(0, comma)); !spec.empty()) {
-            const auto overlaps = Overlaps(spec, size);
-            if (!overlaps)
-                return false;
-            ranges = true;
-            satisfiable = satisfiable || *overlaps;
+            const auto range = RangeIn(spec, size);
+            if (!range)
+                return {};
+            ++ranges;
+            if (*range != Outside)
+                inside = range;
         }
         if (comma == std::string_view::npos)
             break;
         rest.remove_prefix(comma + 1);
     }
-    return ranges && !satisfiable;
+    if (ranges == 0)
+        return {};
+    if (!inside)
+        return {.Served = RangeAnswer::NoPart};
+    return ranges == 1 ? RangeAnswer{.Served = RangeAnswer::OnePart, .Part = *inside} : RangeAnswer{};
 }
 
 } // namespace qb

@@ -1,6 +1,7 @@
 // Opening and closing books, good and bad.
 #include "common/app/Language.h"
 #include "tests/browser/ViewFixture.h"
+#include "tests/support/RangeRequests.h"
 
 #include <QFileDialog>
 #include <QStatusBar>
@@ -225,6 +226,12 @@ TEST_F(BrowserBooks, LanguageFilesReachEveryKindOfText)
     };
     for (const auto& [key, text] : texts)
         EXPECT_EQ(saved.ReadString("frmView", key), text) << key;
+}
+
+TEST_F(BrowserBooks, AnswersEveryRangeThatAPageAsksFor)
+{
+    Open(RangeRequestPages());
+    EXPECT_TRUE(Becomes("document.title", RangeAnswers())) << Value("document.title");
 }
 
 } // namespace

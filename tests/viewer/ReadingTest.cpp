@@ -1,6 +1,7 @@
 // What a reader does with a running executable book.
 #include "common/package/Bookmarks.h"
 #include "platform/system/Folder.h"
+#include "tests/support/RangeRequests.h"
 #include "tests/support/Wait.h"
 #include "tests/viewer/RunningBook.h"
 
@@ -319,6 +320,13 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
 
     EXPECT_EQ(ReadTree(folder / "out/in"), files);
     EXPECT_EQ(ReadTree(folder / "out").size(), files.size());
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, AnswersEveryRangeThatAPageAsksFor)
+{
+    RunningBook book(Book(RangeRequestPages()));
+    ASSERT_TRUE(book.Shows(RangeAnswers()));
     EXPECT_EQ(book.Exit(), 0);
 }
 

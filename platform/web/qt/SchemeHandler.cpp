@@ -112,17 +112,23 @@ void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const SharedBytes& cont
         job.fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    // The engine cuts a range out of the whole by itself and answers 206 with it, but one that starts past
-    // the end kills it on its IO thread. Such a request gets an error, as no 416 can be given here.
-    if (RangeNotSatisfiable(RangeOf(job), content->size())) {
+    const RangeAnswer range = AnswerToRange(RangeOf(job), content->size());
+    // The engine ends on its IO thread where no byte of the file is asked for, and no 416 can be given here.
+    if (range.Served == RangeAnswer::NoPart) {
         job.fail(QWebEngineUrlRequestJob::RequestFailed);
         return;
     }
     const QUrl address = job.requestUrl();
     sizes_[FileOf(address)] = std::ssize(*content);
 
-    job.reply(QByteArray::fromStdString(ContentTypeOf(address.path().toStdString(), *content)),
-              new SharedBody(content, &job));
+    auto* const body = new SharedBody(content, &job);
+    // The engine answers a range with 206 and the part, which it reads from where the body stands: it moves
+    // there itself for "first-last" and "first-", but not for the last so many bytes.
+    if (range.Served == RangeAnswer::OnePart) {
+        body->open(QIODevice::ReadOnly);
+        body->seek(static_cast<qint64>(range.Part.First));
+    }
+    job.reply(QByteArray::fromStdString(ContentTypeOf(address.path().toStdString(), *content)), body);
 }
 
 std::optional<qint64> SchemeHandler::SizeOf(const QUrl& address) const
