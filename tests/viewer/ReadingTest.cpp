@@ -3,6 +3,7 @@
 #include "platform/system/Folder.h"
 #include "tests/support/RangeRequests.h"
 #include "tests/support/Wait.h"
+#include "tests/support/Widgets.h"
 #include "tests/viewer/RunningBook.h"
 
 #include <gmock/gmock.h>
@@ -328,6 +329,22 @@ TEST_F(Reading, AnswersEveryRangeThatAPageAsksFor)
     RunningBook book(Book(RangeRequestPages()));
     ASSERT_TRUE(book.Shows(RangeAnswers()));
     EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, ShowsPicturesNamedWithDoubledSlashes)
+{
+    RunningBook book(Book({
+        {"Common_Content/index.htm",
+         ReportingPage("[...document.images].map(picture => picture.naturalWidth).join()",
+                       "<img src='images//left.png'><img src='../Common_Content//images///right.png'>"
+                       "<img src='images//both.png'><img src='images/both.png'>")},
+        {"Common_Content/images/left.png", PngPicture(120, 60, qRgb(200, 30, 30))},
+        {"Common_Content/images/right.png", PngPicture(80, 60, qRgb(30, 30, 200))},
+        // An entry that has the name as asked keeps it.
+        {"Common_Content/images//both.png", PngPicture(30, 60, qRgb(30, 160, 30))},
+        {"Common_Content/images/both.png", PngPicture(60, 60, qRgb(200, 200, 30))},
+    }));
+    EXPECT_TRUE(book.Shows("120,80,30,60"));
 }
 
 } // namespace
