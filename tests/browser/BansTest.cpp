@@ -109,6 +109,42 @@ TEST_F(BrowserBans, AWindowKeepsTheBansOfItsBookWhenTheWindowThatOpenedItHasClos
     }
 }
 
+TEST_F(BrowserBans, AnEditKeyInAFieldLeavesTheEngineNothingToRunAtTheNextKey)
+{
+    const std::vector<Page> book{
+        {"a.htm", Html("A", "<p id=para>" + Words +
+                                "</p><input id=field value=xy>"
+                                "<script>keys = '', onkeyup = event => keys += event.key + ' '</script>")},
+    };
+    const auto press = [this](const std::string& key, const std::string& seen) {
+        Value("keys = ''");
+        PressKeys({key});
+        EXPECT_TRUE(Becomes("keys", seen)) << key;
+    };
+    for (const bool allowed : {true, false}) {
+        Open(book, allowed ? Banning({}) : Banning({DisableCopy, DisableSelect}));
+        const std::string copied = allowed ? "xy" : "before";
+        ClickElement(Web(), "field");
+        Value("field.select()");
+        QApplication::clipboard()->setText("before");
+        press("ctrl+c", "Control c ");
+        EXPECT_TRUE(WaitUntil([&] { return FromQString(QApplication::clipboard()->text()) == copied; }))
+            << Leave(allowed);
+        // The page's text, and then any key.
+        Value("getSelection().selectAllChildren(para)");
+        press("Shift_L", "Shift ");
+        EXPECT_EQ(FromQString(QApplication::clipboard()->text()), copied) << Leave(allowed);
+
+        ClickElement(Web(), "field");
+        Value("field.setSelectionRange(1, 1)");
+        press("ctrl+a", "Control a ");
+        EXPECT_EQ(Value("[field.selectionStart, field.selectionEnd].join()"), allowed ? "0,2" : "1,1");
+        ClickElement(Web(), "para");
+        press("Shift_L", "Shift ");
+        EXPECT_EQ(Value("getSelection().toString()"), "") << Leave(allowed);
+    }
+}
+
 TEST_F(BrowserBans, TheEnginesMenuOffersNothingThatTheBookForbids)
 {
     const Texts onText = {"Back", "Forward", "Reload", "Save page", "View page source"};

@@ -128,6 +128,45 @@ TEST_P(BookBans, AWindowKeepsTheBansOfItsBookWhenTheWindowThatOpenedItHasClosed)
     EXPECT_EQ(book.Exit(), 0);
 }
 
+TEST_P(BookBans, AnEditKeyInAFieldLeavesTheEngineNothingToRunAtTheNextKey)
+{
+    // The keys are noted by their first letters; the field is left, and the page's text selected, after "c".
+    const std::string page = ReportingPage(
+        "`${copies} ${keys} ${field.selectionStart}-${field.selectionEnd} "
+        "${getSelection().toString().includes('Words') ? 'page' : 'none'}`",
+        "<p id=para>" + Words +
+            "</p><input id=field value=xy>"
+            "<script>var copies = 0, keys = '-'; document.oncopy = () => ++copies; field.focus(), "
+            "field.select();"
+            "onkeyup = event => { keys += event.key[0];"
+            "  if (event.key == 'c') field.blur(), getSelection().selectAllChildren(para);"
+            "  if (event.key == 'f') getSelection().removeAllRanges(), field.focus(), "
+            "field.setSelectionRange(1, 1);"
+            "  if (event.key == 'a') field.blur(), getSelection().removeAllRanges() }</script>");
+    FixedOptions options;
+    options.Set(DisableCopy, !Allowed()).Set(DisableSelect, !Allowed());
+    const TempFolder folder;
+    RunningBook book(WriteExecutable(folder / "book.exe", MakePackage({{"a.htm", page}}, options)));
+    ASSERT_TRUE(book.Shows("0 - 0-2 none"));
+    SetSelections("before");
+    const std::string copies = Allowed() ? "1" : "0";
+
+    book.Keys({"ctrl+c"});
+    ASSERT_TRUE(book.Shows(copies + " -Cc 0-2 page"));
+    book.Keys({"Shift_L"});
+    ASSERT_TRUE(book.Shows(copies + " -CcS 0-2 page"));
+    EXPECT_EQ(ClipboardText(), Expected("xy"));
+
+    book.Keys({"f"});
+    ASSERT_TRUE(book.Shows(copies + " -CcSf 1-1 none"));
+    book.Keys({"ctrl+a"});
+    const std::string field = Allowed() ? "0-2" : "1-1";
+    ASSERT_TRUE(book.Shows(copies + " -CcSfCa " + field + " none"));
+    book.Keys({"Shift_L"});
+    EXPECT_TRUE(book.Shows(copies + " -CcSfCaS " + field + " none"));
+    EXPECT_EQ(book.Exit(), 0);
+}
+
 /// A loopback port on which nothing listens, or else whether something does.
 int FreePort()
 {

@@ -253,6 +253,9 @@ bool WebView::TakesInput(QObject& receiver, QEvent& event)
     bool taken = false;
     Guarded([&] {
         switch (event.type()) {
+        case QEvent::ShortcutOverride:
+            taken = TakesKeyAhead(static_cast<QKeyEvent&>(event));
+            break;
         case QEvent::KeyPress:
             taken = TakesKey(static_cast<QKeyEvent&>(event), static_cast<QWidget&>(receiver));
             break;
@@ -284,13 +287,27 @@ bool WebView::TakesInput(QObject& receiver, QEvent& event)
     return taken;
 }
 
+bool WebView::TakesKeyAhead(QKeyEvent& key)
+{
+    // Offered an edit key ahead of it, the engine makes it a command that it carries out with the next key it
+    // gets, whichever that is. So the command is run or refused here, and the key that follows goes no
+    // further.
+    const auto own = OwnKeyOf(key);
+    if (!own || !own->EngineEdits || !RunCommand(own->Command))
+        return false;
+    keyRunAhead_ = key.keyCombination();
+    key.accept();
+    return true;
+}
+
 bool WebView::TakesKey(const QKeyEvent& key, const QWidget& receiver)
 {
+    const auto ranAhead = std::exchange(keyRunAhead_, std::nullopt);
     const auto own = OwnKeyOf(key);
     if (!own)
         return false;
     if (own->EngineEdits)
-        return RunCommand(own->Command);
+        return ranAhead == key.keyCombination() || RunCommand(own->Command);
     const bool typing = own->Typing && receiver.inputMethodQuery(Qt::ImEnabled).toBool();
     const bool taken = !typing && (own->Command != OwnCommand::Stop || Busy());
     if (taken)
