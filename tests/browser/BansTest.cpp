@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 namespace qb::test {
 namespace {
@@ -142,6 +146,50 @@ TEST_F(BrowserBans, AnEditKeyInAFieldLeavesTheEngineNothingToRunAtTheNextKey)
         ClickElement(Web(), "para");
         press("Shift_L", "Shift ");
         EXPECT_EQ(Value("getSelection().toString()"), "") << Leave(allowed);
+    }
+}
+
+TEST_F(BrowserBans, AFileThatTheEngineCannotShowIsOfferedForSavingOnlyWhereTheBookAllowsSaving)
+{
+    const std::string manual = "%PDF-1.4 the manual";
+    const std::vector<Page> book{
+        {"a.htm",
+         Html("A", "<a id=link href=docs/manual.pdf>manual</a><a id=script href=data.zip download></a>")},
+        {"docs/manual.pdf", manual},
+        {"data.zip", "PK\x03\x04 packed"},
+    };
+    for (const bool allowed : {true, false}) {
+        const TempFolder folder;
+        Open(book, allowed ? Banning({}) : Banning({DisableSave}));
+        // After the program has answered each.
+        std::vector<QWebEngineDownloadRequest::DownloadState> answers;
+        QObject::connect(Web().findChild<QWebEngineView*>()->page()->profile(),
+                         &QWebEngineProfile::downloadRequested, &Web(),
+                         [&](QWebEngineDownloadRequest* download) { answers.push_back(download->state()); });
+        bool asked = false;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            if (QWidget* const dialog = QApplication::activeModalWidget(); dialog && !allowed)
+                asked = true, dialog->close();
+        });
+        dialogs.start(10);
+        std::optional<ModalUser> user;
+        if (allowed)
+            user.emplace().ThenChoose(folder / "manual.pdf").ThenChoose(folder / "data.zip");
+
+        ClickElement(Web(), "link");
+        ASSERT_TRUE(WaitUntil([&] { return answers.size() == 1; })) << Leave(allowed);
+        Value("script.click()");
+        ASSERT_TRUE(WaitUntil([&] { return answers.size() == 2; })) << Leave(allowed);
+        if (allowed) {
+            EXPECT_TRUE(WaitUntil([&] { return ReadText(folder / "manual.pdf") == manual; }));
+            EXPECT_TRUE(WaitUntil([&] { return FileExists(folder / "data.zip"); }));
+        } else {
+            EXPECT_THAT(answers, testing::Each(QWebEngineDownloadRequest::DownloadCancelled));
+            EXPECT_FALSE(asked);
+            EXPECT_THAT(ReadTree(folder.Path()), IsEmpty());
+        }
+        EXPECT_EQ(Value("document.title"), "A") << Leave(allowed);
     }
 }
 

@@ -347,5 +347,38 @@ TEST_F(Reading, ShowsPicturesNamedWithDoubledSlashes)
     EXPECT_TRUE(book.Shows("120,80,30,60"));
 }
 
+TEST_F(Reading, OffersAFileThatTheEngineCannotShowForSavingOnlyWhereTheBookAllowsSaving)
+{
+    const std::string manual = "%PDF-1.4 the manual";
+    const std::vector<Page> pages{
+        {"a.htm", ReportingPage(
+                      "'A'", "<a href=docs/manual.pdf autofocus>manual</a>"
+                             "<script>onkeyup = event => event.key == 'n' && (location = 'b.htm')</script>")},
+        {"b.htm", Html("B")},
+        {"docs/manual.pdf", manual},
+    };
+    for (const bool allowed : {true, false}) {
+        FixedOptions options;
+        options.Set(BookFlag::DisableSave, !allowed);
+        RunningBook book(Book(pages, options));
+        ASSERT_TRUE(book.Shows("A"));
+        book.Keys({"Return"});
+        const std::string saved = folder / ("saved" + std::to_string(allowed) + ".pdf");
+        if (allowed) {
+            ASSERT_TRUE(Press("Save As", {}));
+            ASSERT_TRUE(TypeIntoFileDialog(saved));
+            PressKeys({"Return"});
+            EXPECT_TRUE(WaitUntil([&] { return FileExists(saved) && ReadText(saved) == manual; }));
+        } else {
+            // Whatever the download asks comes before the next page.
+            book.Keys({"n"});
+            ASSERT_TRUE(book.Shows("B"));
+            EXPECT_EQ(FindWindow("Save As"), 0);
+            EXPECT_FALSE(FileExists(saved));
+        }
+        EXPECT_EQ(book.Exit(), 0);
+    }
+}
+
 } // namespace
 } // namespace qb::test

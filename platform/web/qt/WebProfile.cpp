@@ -4,6 +4,7 @@
 #include "platform/web/WebBrowser.h"
 #include "platform/web/qt/InternetOptions.h"
 #include "platform/web/qt/SchemeHandler.h"
+#include "platform/web/qt/WebView.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -28,6 +29,9 @@ void AskWhereToSave(const QPointer<QWebEngineDownloadRequest>& download)
     // A file that is merely being looked at is on the disk already.
     if (download->url().isLocalFile() && !download->isSavePageDownload())
         return;
+    // Where the book forbids saving, nothing of it is saved, and nothing asked.
+    if (WebView::PageForbids(download->page(), OwnCommand::Save))
+        return download->cancel();
 
     const QString proposal = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
     const QFileInfo file(QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As", proposal));

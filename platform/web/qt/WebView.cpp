@@ -242,6 +242,13 @@ void WebView::OfferContextMenu(QPoint position)
     menu->popup(position);
 }
 
+bool WebView::PageForbids(const QWebEnginePage* page, OwnCommand command)
+{
+    const auto shows = [page](const WebView* view) { return page && view->page_.get() == page; };
+    const auto found = std::ranges::find_if(views, shows);
+    return found == views.end() || (*found)->Forbids(command);
+}
+
 OwnCommands WebView::CurrentBans()
 {
     IDocHostUIHandler* const handler = UIHandler();

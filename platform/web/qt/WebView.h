@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QWebEnginePage;
 class QNativeGestureEvent;
 class QTouchEvent;
 class QWheelEvent;
@@ -53,6 +54,9 @@ public:
 
     /// From 0, the smallest, to 4; it lasts across pages.
     int TextSize() const { return textSize_; }
+
+    /// Whether the control that shows the page may not do this by itself; true for a page of none.
+    static bool PageForbids(const QWebEnginePage* page, OwnCommand command);
 
 protected:
     /// Who decides on the context menu; without one the engine shows its own.
