@@ -532,7 +532,9 @@ void WebView::ExecWB(OleCommand command, std::optional<int> input)
     case OleCommand::Print:
         return ShowPrintDialog(*view_, PrintedTextHere());
     case OleCommand::PrintPreview:
-        return ShowPrintPreview(*view_, PrintedTextHere());
+        return ShowPrintPreview(
+            *view_, PrintedTextHere(),
+            {.Print = !Forbids(OwnCommand::Print), .PageSetup = !Forbids(OwnCommand::PageSetup)});
     case OleCommand::PageSetup:
         return ShowPageSetup(*view_);
     case OleCommand::Properties:
