@@ -113,7 +113,8 @@ void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const SharedBytes& cont
         return;
     }
     const RangeAnswer range = AnswerToRange(RangeOf(job), content->size());
-    // The engine ends on its IO thread where no byte of the file is asked for, and no 416 can be given here.
+    // A range of which no byte lies in the file kills the engine on its IO thread, and a reply here can carry
+    // no 416: so the request fails.
     if (range.Served == RangeAnswer::NoPart) {
         job.fail(QWebEngineUrlRequestJob::RequestFailed);
         return;
