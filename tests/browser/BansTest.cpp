@@ -175,15 +175,27 @@ TEST_F(BrowserBans, AFileThatTheEngineCannotShowIsOfferedForSavingOnlyWhereTheBo
         dialogs.start(10);
         std::optional<ModalUser> user;
         if (allowed)
-            user.emplace().ThenChoose(folder / "manual.pdf").ThenChoose(folder / "data.zip");
+            user.emplace()
+                .ThenChoose(folder / "manual.pdf")
+                .ThenChoose(folder / "data.zip")
+                .ThenChoose(folder / "opened.pdf");
 
         ClickElement(Web(), "link");
         ASSERT_TRUE(WaitUntil([&] { return answers.size() == 1; })) << Leave(allowed);
         Value("script.click()");
         ASSERT_TRUE(WaitUntil([&] { return answers.size() == 2; })) << Leave(allowed);
+        // A window that the page opens keeps the book's ban.
+        Value("open('a.htm')");
+        QWidget* const opened = WaitForTopLevel("A");
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return Evaluate(*opened, "document.readyState") == "complete"; }));
+        ClickElement(*opened, "link");
+        ASSERT_TRUE(WaitUntil([&] { return answers.size() == 3; })) << Leave(allowed);
+        opened->close();
         if (allowed) {
             EXPECT_TRUE(WaitUntil([&] { return ReadText(folder / "manual.pdf") == manual; }));
             EXPECT_TRUE(WaitUntil([&] { return FileExists(folder / "data.zip"); }));
+            EXPECT_TRUE(WaitUntil([&] { return ReadText(folder / "opened.pdf") == manual; }));
         } else {
             EXPECT_THAT(answers, testing::Each(QWebEngineDownloadRequest::DownloadCancelled));
             EXPECT_FALSE(asked);
