@@ -3,6 +3,8 @@
 #include "platform/system/Path.h"
 #include "platform/system/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace qb {
@@ -33,6 +35,15 @@ std::string Decode(std::string_view text)
         text.remove_prefix(escape ? 3 : 1);
     }
     return decoded;
+}
+
+/// "images//a.png" as "images/a.png".
+std::string WithSingleSlashes(std::string name)
+{
+    const auto [end, last] =
+        std::ranges::unique(name, [](char left, char right) { return left == '/' && right == '/'; });
+    name.erase(end, last);
+    return name;
 }
 
 } // namespace
@@ -66,11 +77,19 @@ int EntryOfPath(std::string_view path, const IndexOfName& indexOf)
     const std::string asItCame(path.substr(0, path.find_first_of("?#")));
     const std::string decoded = Decode(asItCame);
     // A link with a bare "%" in it, such as "100% sure.htm", reaches us with its escapes escaped once more.
-    for (const std::string& spelling : {decoded, asItCame, Decode(decoded)}) {
-        std::string name = WithForwardSlashes(spelling);
+    std::array names{decoded, asItCame, Decode(decoded)};
+    for (std::string& name : names) {
+        name = WithForwardSlashes(name);
         TrimChar(name, '/');
         if (const int index = indexOf(name); index >= 0)
             return index;
+    }
+    // Pages made by some tools link "images//a.png", which a browser on the site's folder finds as
+    // "images/a.png". That is tried only when no entry has the name as it stands.
+    for (const std::string& name : names) {
+        if (const std::string single = WithSingleSlashes(name); single != name)
+            if (const int index = indexOf(single); index >= 0)
+                return index;
     }
     return -1;
 }

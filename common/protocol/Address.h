@@ -23,7 +23,8 @@ using IndexOfName = std::function<int(const std::string& name)>;
 
 /// The entry meant by `path`, the part of an address behind BookPrefix as the page event gets it; -1 for
 /// none. Query, fragment and the separators at either end are dropped. The decoded name is looked for first,
-/// then the name as it came.
+/// then the name as it came; where neither is an entry, each again with every run of separators inside it
+/// made one.
 int EntryOfPath(std::string_view path, const IndexOfName& indexOf);
 /// The same for a whole address; -1 for one outside the book.
 int EntryOfAddress(std::string_view address, const IndexOfName& indexOf);

@@ -16,7 +16,7 @@ constexpr struct {
     {BookFlag::DisableFont, ZoomIn},         {BookFlag::DisableFont, ZoomOut},
     {BookFlag::DisableFont, ZoomReset},      {BookFlag::DisableSave, Save},
     {BookFlag::DisablePopWnd, OpenWindow},   {BookFlag::DisablePopWnd, ViewSource},
-    {BookFlag::DisablePopMenu, ContextMenu},
+    {BookFlag::DisablePopMenu, ContextMenu}, {BookFlag::DisablePageSetup, PageSetup},
 };
 
 } // namespace

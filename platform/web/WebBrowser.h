@@ -50,6 +50,7 @@ enum class OwnCommand {
     ZoomReset,   // to the middle text size
     OpenWindow,  // a link, from the context menu, in a window of its own
     ViewSource,  // in a window of its own
+    PageSetup,   // from the print preview, whose Print button is Print
     ContextMenu, // the control's own
 };
 

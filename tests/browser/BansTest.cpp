@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 namespace qb::test {
 namespace {
@@ -106,6 +110,98 @@ TEST_F(BrowserBans, AWindowKeepsTheBansOfItsBookWhenTheWindowThatOpenedItHasClos
             EXPECT_EQ(FromQString(QApplication::clipboard()->text()), "before");
         }
         c->close();
+    }
+}
+
+TEST_F(BrowserBans, AnEditKeyInAFieldLeavesTheEngineNothingToRunAtTheNextKey)
+{
+    const std::vector<Page> book{
+        {"a.htm", Html("A", "<p id=para>" + Words +
+                                "</p><input id=field value=xy>"
+                                "<script>keys = '', onkeyup = event => keys += event.key + ' '</script>")},
+    };
+    const auto press = [this](const std::string& key, const std::string& seen) {
+        Value("keys = ''");
+        PressKeys({key});
+        EXPECT_TRUE(Becomes("keys", seen)) << key;
+    };
+    for (const bool allowed : {true, false}) {
+        Open(book, allowed ? Banning({}) : Banning({DisableCopy, DisableSelect}));
+        const std::string copied = allowed ? "xy" : "before";
+        ClickElement(Web(), "field");
+        Value("field.select()");
+        QApplication::clipboard()->setText("before");
+        press("ctrl+c", "Control c ");
+        EXPECT_TRUE(WaitUntil([&] { return FromQString(QApplication::clipboard()->text()) == copied; }))
+            << Leave(allowed);
+        // The page's text, and then any key.
+        Value("getSelection().selectAllChildren(para)");
+        press("Shift_L", "Shift ");
+        EXPECT_EQ(FromQString(QApplication::clipboard()->text()), copied) << Leave(allowed);
+
+        ClickElement(Web(), "field");
+        Value("field.setSelectionRange(1, 1)");
+        press("ctrl+a", "Control a ");
+        EXPECT_EQ(Value("[field.selectionStart, field.selectionEnd].join()"), allowed ? "0,2" : "1,1");
+        ClickElement(Web(), "para");
+        press("Shift_L", "Shift ");
+        EXPECT_EQ(Value("getSelection().toString()"), "") << Leave(allowed);
+    }
+}
+
+TEST_F(BrowserBans, AFileThatTheEngineCannotShowIsOfferedForSavingOnlyWhereTheBookAllowsSaving)
+{
+    const std::string manual = "%PDF-1.4 the manual";
+    const std::vector<Page> book{
+        {"a.htm",
+         Html("A", "<a id=link href=docs/manual.pdf>manual</a><a id=script href=data.zip download></a>")},
+        {"docs/manual.pdf", manual},
+        {"data.zip", "PK\x03\x04 packed"},
+    };
+    for (const bool allowed : {true, false}) {
+        const TempFolder folder;
+        Open(book, allowed ? Banning({}) : Banning({DisableSave}));
+        // After the program has answered each.
+        std::vector<QWebEngineDownloadRequest::DownloadState> answers;
+        QObject::connect(Web().findChild<QWebEngineView*>()->page()->profile(),
+                         &QWebEngineProfile::downloadRequested, &Web(),
+                         [&](QWebEngineDownloadRequest* download) { answers.push_back(download->state()); });
+        bool asked = false;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            if (QWidget* const dialog = QApplication::activeModalWidget(); dialog && !allowed)
+                asked = true, dialog->close();
+        });
+        dialogs.start(10);
+        std::optional<ModalUser> user;
+        if (allowed)
+            user.emplace()
+                .ThenChoose(folder / "manual.pdf")
+                .ThenChoose(folder / "data.zip")
+                .ThenChoose(folder / "opened.pdf");
+
+        ClickElement(Web(), "link");
+        ASSERT_TRUE(WaitUntil([&] { return answers.size() == 1; })) << Leave(allowed);
+        Value("script.click()");
+        ASSERT_TRUE(WaitUntil([&] { return answers.size() == 2; })) << Leave(allowed);
+        // A window that the page opens keeps the book's ban.
+        Value("open('a.htm')");
+        QWidget* const opened = WaitForTopLevel("A");
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return Evaluate(*opened, "document.readyState") == "complete"; }));
+        ClickElement(*opened, "link");
+        ASSERT_TRUE(WaitUntil([&] { return answers.size() == 3; })) << Leave(allowed);
+        opened->close();
+        if (allowed) {
+            EXPECT_TRUE(WaitUntil([&] { return ReadText(folder / "manual.pdf") == manual; }));
+            EXPECT_TRUE(WaitUntil([&] { return FileExists(folder / "data.zip"); }));
+            EXPECT_TRUE(WaitUntil([&] { return ReadText(folder / "opened.pdf") == manual; }));
+        } else {
+            EXPECT_THAT(answers, testing::Each(QWebEngineDownloadRequest::DownloadCancelled));
+            EXPECT_FALSE(asked);
+            EXPECT_THAT(ReadTree(folder.Path()), IsEmpty());
+        }
+        EXPECT_EQ(Value("document.title"), "A") << Leave(allowed);
     }
 }
 

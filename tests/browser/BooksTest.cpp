@@ -1,6 +1,7 @@
 // Opening and closing books, good and bad.
 #include "common/app/Language.h"
 #include "tests/browser/ViewFixture.h"
+#include "tests/support/RangeRequests.h"
 
 #include <QFileDialog>
 #include <QStatusBar>
@@ -225,6 +226,27 @@ TEST_F(BrowserBooks, LanguageFilesReachEveryKindOfText)
     };
     for (const auto& [key, text] : texts)
         EXPECT_EQ(saved.ReadString("frmView", key), text) << key;
+}
+
+TEST_F(BrowserBooks, AnswersEveryRangeThatAPageAsksFor)
+{
+    Open(RangeRequestPages());
+    EXPECT_TRUE(Becomes("document.title", RangeAnswers())) << Value("document.title");
+}
+
+TEST_F(BrowserBooks, ShowsPicturesNamedWithDoubledSlashes)
+{
+    Open({
+        {"Common_Content/index.htm",
+         Html("Handbook", "<img src='images//left.png'><img src='../Common_Content//images///right.png'>"
+                          "<img src='images//both.png'><img src='images/both.png'>")},
+        {"Common_Content/images/left.png", PngPicture(120, 60, qRgb(200, 30, 30))},
+        {"Common_Content/images/right.png", PngPicture(80, 60, qRgb(30, 30, 200))},
+        // An entry that has the name as asked keeps it.
+        {"Common_Content/images//both.png", PngPicture(30, 60, qRgb(30, 160, 30))},
+        {"Common_Content/images/both.png", PngPicture(60, 60, qRgb(200, 200, 30))},
+    });
+    EXPECT_TRUE(Becomes("[...document.images].map(picture => picture.naturalWidth).join()", "120,80,30,60"));
 }
 
 } // namespace

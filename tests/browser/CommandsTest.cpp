@@ -2,8 +2,14 @@
 #include "platform/system/Folder.h"
 #include "tests/browser/ViewFixture.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QToolBar>
 
 namespace qb::test {
 namespace {
@@ -70,6 +76,72 @@ TEST_F(BrowserMenus, ThePageIsPrintedToAFileWithItsTextOnlyWhereTheBookAllowsCop
         EXPECT_THAT(test::Run({"pdfinfo", file}), testing::ContainsRegex("Pages: +1\n"));
         const std::string text = test::Run({"pdftotext", file, "-"});
         EXPECT_EQ(text.find("The first page") != std::string::npos, allowed) << text;
+    }
+}
+
+TEST_F(BrowserMenus, ThePreviewsOwnButtonsPrintAndSetUpPagesOnlyWhereTheBookAllows)
+{
+    // Each row presses the preview's buttons in this order: a forbidden one opens nothing, so the next
+    // dialog is the allowed one's.
+    const struct {
+        std::optional<BookFlag> Ban;
+        std::vector<std::string> Pressed;
+        std::string Opens;
+    } rows[] = {
+        {{}, {"Page setup"}, "Page Setup"},
+        {{}, {"Print"}, "Print"},
+        {BookFlag::DisablePrint, {"Print", "Page setup"}, "Page Setup"},
+        {BookFlag::DisablePageSetup, {"Page setup", "Landscape", "Print"}, "Print"},
+    };
+    for (const auto& [ban, pressed, opens] : rows) {
+        Open(Book, ban ? Permissive().Set(*ban) : Permissive());
+        const std::string file = Home / (opens + ".pdf");
+        std::string opened;
+        std::map<std::string, bool> enabled;
+        ModalUser user;
+        user.Then([&](QWidget& dialog) {
+            // It closes itself once it has printed.
+            const QPointer preview = &dialog;
+            QToolBar& bar = *preview->findChild<QToolBar*>();
+            const auto button = [&](const std::string& text) {
+                const QString shown = QCoreApplication::translate("QPrintPreviewDialog", text.c_str());
+                for (QAction* const action : bar.actions())
+                    if (action->text() == shown)
+                        return bar.widgetForAction(action);
+                throw std::runtime_error("No button " + text);
+            };
+            for (const std::string text : {"Print", "Page setup", "Portrait", "Landscape"})
+                enabled[text] = button(text)->isEnabled();
+            for (const std::string& text : pressed)
+                Click(*button(text));
+            EXPECT_TRUE(WaitUntil([&] { return !opened.empty(); }));
+            if (opens == "Print") {
+                EXPECT_TRUE(WaitUntil([&] { return ReadText(file).find("%%EOF") != std::string::npos; }));
+            }
+            if (preview)
+                preview->close();
+        });
+        user.Then([&](QWidget& dialog) {
+            opened = qobject_cast<QPageSetupDialog*>(&dialog) ? "Page Setup" : "Print";
+            // Without a printer of the system's, the preview prints into a file that it asks for.
+            if (qobject_cast<QPageSetupDialog*>(&dialog))
+                dialog.close();
+            else if (qobject_cast<QFileDialog*>(&dialog))
+                Find<QLineEdit>(dialog, "fileNameEdit").setText(ToQString(file)),
+                    dynamic_cast<QDialog&>(dialog).accept();
+            else
+                Find<QLineEdit>(dialog, "filename").setText(ToQString(file)),
+                    dynamic_cast<QDialog&>(dialog).accept();
+        });
+        Choose("mmPrintPreview");
+        ASSERT_TRUE(
+            WaitUntil([&] { return !enabled.empty() && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_EQ(opened, opens);
+        const bool print = ban != BookFlag::DisablePrint;
+        const bool setUp = ban != BookFlag::DisablePageSetup;
+        EXPECT_EQ(enabled,
+                  (std::map<std::string, bool>{
+                      {"Print", print}, {"Page setup", setUp}, {"Portrait", setUp}, {"Landscape", setUp}}));
     }
 }
 

@@ -1,8 +1,10 @@
 // The maker started in browser mode, as a process of its own.
 #include "common/package/Bookmarks.h"
+#include "platform/system/Text.h"
 #include "tests/support/Books.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Files.h"
+#include "tests/support/Ports.h"
 #include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,24 @@ TEST_F(BrowserProgram, OpensAProtectedBookThatHasAProgramInFrontOfIt)
     ASSERT_TRUE(Use("Quillbinder V1.5  --  Home"));
     PressKeys({"alt+F4"});
     EXPECT_EQ(maker.Wait(), 0);
+}
+
+TEST_F(BrowserProgram, OpensNoDeveloperToolsWhateverTheEnvironmentOrTheCommandLineSays)
+{
+    const std::string path = WritePackage(Home / "book.qbk", Book);
+    for (const auto& [variable, value] : DeveloperToolsRequests()) {
+        const int port = FreePort();
+        const std::string text = ReplaceAll(value, "PORT", std::to_string(port));
+        if (variable)
+            setenv(variable, text.c_str(), 1);
+        Process maker(variable ? Command{Program, "-v", path} : Command{Program, path, "-v", text});
+        if (variable)
+            unsetenv(variable);
+        ASSERT_TRUE(Use("Quillbinder V1.5  --  Home")) << text;
+        EXPECT_FALSE(Listens(port)) << text;
+        PressKeys({"alt+F4"});
+        EXPECT_EQ(maker.Wait(), 0);
+    }
 }
 
 TEST_F(BrowserProgram, ShowsTheWelcomePageWithoutABook)

@@ -10,8 +10,9 @@ namespace qb {
 namespace {
 
 const std::vector<std::string> Names = {
-    "index.htm", "sub/page.htm",  "a b.htm", "a%20b.htm",     "only%20escaped.htm",
-    "c#1?.htm",  "100% sure.htm", "é中.htm", "latin\xE9.htm",
+    "index.htm",          "sub/page.htm",    "a b.htm",          "a%20b.htm",
+    "only%20escaped.htm", "c#1?.htm",        "100% sure.htm",    "é中.htm",
+    "latin\xE9.htm",      "images/left.png", "two//slashes.htm", "two/slashes.htm",
 };
 
 int IndexOf(const std::string& name)
@@ -41,6 +42,14 @@ TEST(Address, LeadsToItsEntry)
         {"zov://qbk/only%20escaped.htm", 4},
         {"zov://qbk/100%%20sure.htm", 6},
         {"zov://qbk/100%25%2520sure.htm", 6},
+        {"zov://qbk/images//left.png", 9},
+        {"zov://qbk/images/\\//left.png", 9},
+        {"zov://qbk/Images%2F%2Fleft.png?v=2", 9},
+        {"zov://qbk/two//slashes.htm", 10}, // a name that matches as asked comes first
+        {"zov://qbk/two/slashes.htm", 11},
+        {"zov://qbk/two///slashes.htm", 11},
+        {"zov://qbk/sub//page.htm", 1},
+        {"zov://qbk/missing//page.htm", -1},
         {"zov://qbk/missing%", -1},
         {"zov://qbk/missing%4", -1},
         {"zov://res/index.htm", -1},

@@ -5,6 +5,7 @@
 #include "tests/support/Wait.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,16 @@ bool ShowsColor(WindowId window, QRgb color)
     return std::ranges::count(
                std::span(reinterpret_cast<const QRgb*>(picture.constBits()), picture.sizeInBytes() / 4),
                color) > 0;
+}
+
+std::string PngPicture(int width, int height, QRgb color)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(color);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    picture.save(&file, "PNG");
+    return file.data().toStdString();
 }
 
 std::vector<std::string> ClippedControls(const QWidget& window)

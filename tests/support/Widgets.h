@@ -36,6 +36,9 @@ void Activate(QWidget& widget);
 QImage PictureOf(WindowId window);
 bool ShowsColor(WindowId window, QRgb color);
 
+/// The bytes of a PNG file of one colour.
+std::string PngPicture(int width, int height, QRgb color);
+
 /// The visible labels and buttons of a window whose text does not fit, or that stick out of their parent.
 std::vector<std::string> ClippedControls(const QWidget& window);
 

@@ -1,5 +1,6 @@
 // What a running book forbids stays in it, whatever the gesture and in every window of it; where the book
 // allows it, the same gestures work.
+#include "tests/support/Ports.h"
 #include "tests/support/Widgets.h"
 #include "tests/viewer/RunningBook.h"
 
@@ -7,11 +8,6 @@
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qb::test {
 namespace {
@@ -128,41 +124,59 @@ TEST_P(BookBans, AWindowKeepsTheBansOfItsBookWhenTheWindowThatOpenedItHasClosed)
     EXPECT_EQ(book.Exit(), 0);
 }
 
-/// A loopback port on which nothing listens, or else whether something does.
-int FreePort()
+TEST_P(BookBans, AnEditKeyInAFieldLeavesTheEngineNothingToRunAtTheNextKey)
 {
-    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                       ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    ::close(probe);
-    if (!bound)
-        throw std::runtime_error("No free port");
-    return ntohs(address.sin_port);
+    // The keys are noted by their first letters; the field is left, and the page's text selected, after "c".
+    const std::string page = ReportingPage(
+        "`${copies} ${keys} ${field.selectionStart}-${field.selectionEnd} "
+        "${getSelection().toString().includes('Words') ? 'page' : 'none'}`",
+        "<p id=para>" + Words +
+            "</p><input id=field value=xy>"
+            "<script>var copies = 0, keys = '-'; document.oncopy = () => ++copies; field.focus(), "
+            "field.select();"
+            "onkeyup = event => { keys += event.key[0];"
+            "  if (event.key == 'c') field.blur(), getSelection().selectAllChildren(para);"
+            "  if (event.key == 'f') getSelection().removeAllRanges(), field.focus(), "
+            "field.setSelectionRange(1, 1);"
+            "  if (event.key == 'a') field.blur(), getSelection().removeAllRanges() }</script>");
+    FixedOptions options;
+    options.Set(DisableCopy, !Allowed()).Set(DisableSelect, !Allowed());
+    const TempFolder folder;
+    RunningBook book(WriteExecutable(folder / "book.exe", MakePackage({{"a.htm", page}}, options)));
+    ASSERT_TRUE(book.Shows("0 - 0-2 none"));
+    SetSelections("before");
+    const std::string copies = Allowed() ? "1" : "0";
+
+    book.Keys({"ctrl+c"});
+    ASSERT_TRUE(book.Shows(copies + " -Cc 0-2 page"));
+    book.Keys({"Shift_L"});
+    ASSERT_TRUE(book.Shows(copies + " -CcS 0-2 page"));
+    EXPECT_EQ(ClipboardText(), Expected("xy"));
+
+    book.Keys({"f"});
+    ASSERT_TRUE(book.Shows(copies + " -CcSf 1-1 none"));
+    book.Keys({"ctrl+a"});
+    const std::string field = Allowed() ? "0-2" : "1-1";
+    ASSERT_TRUE(book.Shows(copies + " -CcSfCa " + field + " none"));
+    book.Keys({"Shift_L"});
+    EXPECT_TRUE(book.Shows(copies + " -CcSfCaS " + field + " none"));
+    EXPECT_EQ(book.Exit(), 0);
 }
 
-bool Listens(int port)
-{
-    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const bool connected = ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(client);
-    return connected;
-}
-
-TEST(BookEngine, OpensNoDeveloperToolsWhateverTheEnvironmentSays)
+TEST(BookEngine, OpensNoDeveloperToolsWhateverTheEnvironmentOrTheCommandLineSays)
 {
     const TempFolder folder;
     const std::string path = WriteExecutable(folder / "book.exe", MakePackage({{"a.htm", Page("A")}}));
-    for (const auto& [variable, value] : {std::pair{"QTWEBENGINE_REMOTE_DEBUGGING", "127.0.0.1:"},
-                                          {"QTWEBENGINE_CHROMIUM_FLAGS", "--remote-debugging-port="}}) {
+    for (const auto& [variable, value] : DeveloperToolsRequests()) {
         const int port = FreePort();
-        setenv(variable, (value + std::to_string(port)).c_str(), 1);
-        RunningBook book(path);
-        unsetenv(variable);
+        const std::string text = ReplaceAll(value, "PORT", std::to_string(port));
+        if (variable)
+            setenv(variable, text.c_str(), 1);
+        RunningBook book(path, variable ? std::string() : text);
+        if (variable)
+            unsetenv(variable);
         ASSERT_TRUE(book.Shows("A none 0 0"));
-        EXPECT_FALSE(Listens(port)) << variable;
+        EXPECT_FALSE(Listens(port)) << text;
         EXPECT_EQ(book.Exit(), 0);
     }
 }

@@ -1,7 +1,9 @@
 // What a reader does with a running executable book.
 #include "common/package/Bookmarks.h"
 #include "platform/system/Folder.h"
+#include "tests/support/RangeRequests.h"
 #include "tests/support/Wait.h"
+#include "tests/support/Widgets.h"
 #include "tests/viewer/RunningBook.h"
 
 #include <gmock/gmock.h>
@@ -320,6 +322,62 @@ TEST_F(Reading, ExportsEveryFileAsItWas)
     EXPECT_EQ(ReadTree(folder / "out/in"), files);
     EXPECT_EQ(ReadTree(folder / "out").size(), files.size());
     EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, AnswersEveryRangeThatAPageAsksFor)
+{
+    RunningBook book(Book(RangeRequestPages()));
+    ASSERT_TRUE(book.Shows(RangeAnswers()));
+    EXPECT_EQ(book.Exit(), 0);
+}
+
+TEST_F(Reading, ShowsPicturesNamedWithDoubledSlashes)
+{
+    RunningBook book(Book({
+        {"Common_Content/index.htm",
+         ReportingPage("[...document.images].map(picture => picture.naturalWidth).join()",
+                       "<img src='images//left.png'><img src='../Common_Content//images///right.png'>"
+                       "<img src='images//both.png'><img src='images/both.png'>")},
+        {"Common_Content/images/left.png", PngPicture(120, 60, qRgb(200, 30, 30))},
+        {"Common_Content/images/right.png", PngPicture(80, 60, qRgb(30, 30, 200))},
+        // An entry that has the name as asked keeps it.
+        {"Common_Content/images//both.png", PngPicture(30, 60, qRgb(30, 160, 30))},
+        {"Common_Content/images/both.png", PngPicture(60, 60, qRgb(200, 200, 30))},
+    }));
+    EXPECT_TRUE(book.Shows("120,80,30,60"));
+}
+
+TEST_F(Reading, OffersAFileThatTheEngineCannotShowForSavingOnlyWhereTheBookAllowsSaving)
+{
+    const std::string manual = "%PDF-1.4 the manual";
+    const std::vector<Page> pages{
+        {"a.htm", ReportingPage(
+                      "'A'", "<a href=docs/manual.pdf autofocus>manual</a>"
+                             "<script>onkeyup = event => event.key == 'n' && (location = 'b.htm')</script>")},
+        {"b.htm", Html("B")},
+        {"docs/manual.pdf", manual},
+    };
+    for (const bool allowed : {true, false}) {
+        FixedOptions options;
+        options.Set(BookFlag::DisableSave, !allowed);
+        RunningBook book(Book(pages, options));
+        ASSERT_TRUE(book.Shows("A"));
+        book.Keys({"Return"});
+        const std::string saved = folder / ("saved" + std::to_string(allowed) + ".pdf");
+        if (allowed) {
+            ASSERT_TRUE(Press("Save As", {}));
+            ASSERT_TRUE(TypeIntoFileDialog(saved));
+            PressKeys({"Return"});
+            EXPECT_TRUE(WaitUntil([&] { return FileExists(saved) && ReadText(saved) == manual; }));
+        } else {
+            // Whatever the download asks comes before the next page.
+            book.Keys({"n"});
+            ASSERT_TRUE(book.Shows("B"));
+            EXPECT_EQ(FindWindow("Save As"), 0);
+            EXPECT_FALSE(FileExists(saved));
+        }
+        EXPECT_EQ(book.Exit(), 0);
+    }
 }
 
 } // namespace

@@ -46,7 +46,10 @@ constexpr int ButtonY = 42;
 
 class RunningBook : public Process {
 public:
-    explicit RunningBook(const std::string& path) : Process({path}, "/") {}
+    /// With an argument, when one is given.
+    explicit RunningBook(const std::string& path, const std::string& argument = {})
+        : Process(argument.empty() ? Command{path} : Command{path, argument}, "/")
+    {}
 
     [[nodiscard]] bool Shows(const std::string& title)
     {

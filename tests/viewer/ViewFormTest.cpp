@@ -13,10 +13,13 @@
 #include "viewer/Globals.h"
 #include "viewer/OptionForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -272,6 +275,33 @@ TEST_F(ViewForm, AnExportCountsWhatItWroteAndSurvivesCommandsAndClosing)
     Command(mmExport);
     EXPECT_EQ(ReadTree(second.Path()), (FileTree{{"a.htm", "a"}, {"blocked/b.txt", "b"}}));
     EXPECT_EQ(user.Messages.size(), 1U);
+}
+
+TEST_F(ViewForm, ThePreviewsOwnButtonsPrintAndSetUpPagesOnlyWhereTheBookAllows)
+{
+    FixedOptions options;
+    options.Set(BookFlag::DisablePrint).Set(BookFlag::DisablePageSetup);
+    for (const bool allowed : {true, false}) {
+        Open(MakePackage({{"a.htm", Html("A", "The first page")}}, allowed ? FixedOptions() : options));
+        Command(mmPrintPreview);
+        QPrintPreviewDialog* preview = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            return (preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) !=
+                   nullptr;
+        }));
+        QToolBar& bar = *preview->findChild<QToolBar*>();
+        std::map<std::string, QWidget*> buttons;
+        for (QAction* const action : bar.actions())
+            for (const char* text : {"Print", "Page setup", "Portrait", "Landscape"})
+                if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", text))
+                    buttons[text] = bar.widgetForAction(action);
+        ASSERT_EQ(buttons.size(), 4U);
+        for (const auto& [text, button] : buttons)
+            EXPECT_EQ(button->isEnabled(), allowed) << text;
+
+        preview->close();
+        view->Close();
+    }
 }
 
 TEST_F(ViewForm, TheDialogsGrowWithTheBooksTexts)

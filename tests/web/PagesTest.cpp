@@ -1,4 +1,5 @@
 // What the engine makes of the pages that it is served.
+#include "tests/support/RangeRequests.h"
 #include "tests/web/BrowserFixture.h"
 
 namespace qb::test {
@@ -148,6 +149,18 @@ TEST_F(Pages, ReadALargeFileWholeAndInPartsAsOftenAsTheyAsk)
     EXPECT_TRUE(WaitUntil([&] {
         return Title == whole + ',' + whole + ',' + digest(large.substr(1000, 1000));
     })) << Title;
+}
+
+TEST_F(Pages, GetTheRangesTheyAskForAsFromAWebServer)
+{
+    for (const Page& page : RangeRequestPages())
+        Site.Files[page.Name] = page.Content;
+    int soundRequests = 0;
+    Site.OnRequest = [&](const std::string& name) { soundRequests += name == "sound.wav"; };
+    Open(AddressOfEntry("ranges.htm"));
+    EXPECT_TRUE(WaitUntil([&] { return Title == RangeAnswers(); })) << Title;
+    // The player asked for the end apart.
+    EXPECT_GE(soundRequests, 2);
 }
 
 TEST_F(Pages, TheHostShowsAFileByItsPath)

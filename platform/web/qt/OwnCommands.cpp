@@ -38,6 +38,13 @@ constexpr struct {
 
 constexpr OwnCommand EngineEdits[] = {SelectAll, Copy, Cut};
 
+/// The engine knows its edit keys by the platform's bindings, which may hold more than the keys above.
+constexpr std::pair<QKeySequence::StandardKey, OwnCommand> EditBindings[] = {
+    {QKeySequence::SelectAll, SelectAll},
+    {QKeySequence::Copy, Copy},
+    {QKeySequence::Cut, Cut},
+};
+
 constexpr std::pair<Qt::MouseButton, OwnCommand> Buttons[] = {
     {Qt::BackButton, Back},
     {Qt::ForwardButton, Forward},
@@ -80,6 +87,9 @@ std::optional<OwnKey> OwnKeyOf(const QKeyEvent& key)
     for (const auto& [combination, command, typing] : Keys)
         if (combination == pressed)
             return OwnKey{command, std::ranges::count(EngineEdits, command) > 0, typing};
+    for (const auto& [binding, command] : EditBindings)
+        if (key.matches(binding))
+            return OwnKey{command, true};
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/windows/Dialogs.h"
 #include "platform/windows/qt/QtApplication.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QGraphicsView>
 #include <QPageSetupDialog>
@@ -77,6 +78,21 @@ void PaintPreview(QWebEngineView& view)
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+/// Its buttons by the texts that it gives them.
+void FollowLeave(QPrintPreviewDialog& dialog, PreviewLeave leave)
+{
+    const std::pair<const char*, bool> buttons[] = {
+        {"Print", leave.Print},
+        {"Page setup", leave.PageSetup},
+        {"Portrait", leave.PageSetup},
+        {"Landscape", leave.PageSetup},
+    };
+    for (QAction* const action : dialog.findChildren<QAction*>())
+        for (const auto& [text, allowed] : buttons)
+            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", text))
+                action->setEnabled(allowed);
+}
+
 } // namespace
 
 void ShowPageSetup(QWebEngineView& view)
@@ -87,18 +103,20 @@ void ShowPageSetup(QWebEngineView& view)
         QTimer::singleShot(0, &view, [] { QPageSetupDialog(&Printer()).exec(); });
 }
 
-void ShowPrintPreview(QWebEngineView& view, PrintedText text)
+void ShowPrintPreview(QWebEngineView& view, PrintedText text, PreviewLeave leave)
 {
     if (printing)
         return;
     auto* const dialog = new QPrintPreviewDialog(&Printer(), &view);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, &view, [&view, text](QPrinter* printer) {
-        // The dialog's own Print button asks in the same way.
-        if (printer->paintEngine()->type() == QPaintEngine::Picture)
-            PaintPreview(view);
-        else
-            Print(view, text);
-    });
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, &view,
+                     [&view, text, leave](QPrinter* printer) {
+                         // The dialog's own Print button asks in the same way.
+                         if (printer->paintEngine()->type() == QPaintEngine::Picture)
+                             PaintPreview(view);
+                         else if (leave.Print)
+                             Print(view, text);
+                     });
+    FollowLeave(*dialog, leave);
     // The sheets are pictures, whose text falls apart when they are shrunk by dropping pixels.
     if (auto* const sheets = dialog->findChild<QGraphicsView*>())
         sheets->setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,6 +1,7 @@
 #include "platform/web/qt/SchemeHandler.h"
 
 #include "platform/system/ScopeExit.h"
+#include "platform/web/ByteRanges.h"
 #include "platform/web/ContentType.h"
 #include "platform/web/UrlSession.h"
 #include "platform/windows/qt/QtApplication.h"
@@ -58,6 +59,15 @@ bool PasswordPromptIsUp()
            });
 }
 
+std::string RangeOf(const QWebEngineUrlRequestJob& job)
+{
+    const QMap<QByteArray, QByteArray> headers = job.requestHeaders();
+    for (auto header = headers.begin(); header != headers.end(); ++header)
+        if (header.key().compare("Range", Qt::CaseInsensitive) == 0)
+            return header.value().toStdString();
+    return {};
+}
+
 QString FileOf(const QUrl& address)
 {
     return address.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
@@ -102,11 +112,24 @@ void SchemeHandler::Answer(QWebEngineUrlRequestJob& job, const SharedBytes& cont
         job.fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
+    const RangeAnswer range = AnswerToRange(RangeOf(job), content->size());
+    // A range of which no byte lies in the file kills the engine on its IO thread, and a reply here can carry
+    // no 416: so the request fails.
+    if (range.Served == RangeAnswer::NoPart) {
+        job.fail(QWebEngineUrlRequestJob::RequestFailed);
+        return;
+    }
     const QUrl address = job.requestUrl();
     sizes_[FileOf(address)] = std::ssize(*content);
 
-    job.reply(QByteArray::fromStdString(ContentTypeOf(address.path().toStdString(), *content)),
-              new SharedBody(content, &job));
+    auto* const body = new SharedBody(content, &job);
+    // The engine answers a range with 206 and the part, which it reads from where the body stands: it moves
+    // there itself for "first-last" and "first-", but not for the last so many bytes.
+    if (range.Served == RangeAnswer::OnePart) {
+        body->open(QIODevice::ReadOnly);
+        body->seek(static_cast<qint64>(range.Part.First));
+    }
+    job.reply(QByteArray::fromStdString(ContentTypeOf(address.path().toStdString(), *content)), body);
 }
 
 std::optional<qint64> SchemeHandler::SizeOf(const QUrl& address) const

@@ -1,9 +1,11 @@
 #include "platform/web/qt/WebProfile.h"
 
+#include "platform/web/EngineSwitches.h"
 #include "platform/web/UrlSession.h"
 #include "platform/web/WebBrowser.h"
 #include "platform/web/qt/InternetOptions.h"
 #include "platform/web/qt/SchemeHandler.h"
+#include "platform/web/qt/WebView.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,7 +15,6 @@
 #include <QWebEngineSettings>
 
 #include <algorithm>
-#include <string_view>
 
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ void AskWhereToSave(const QPointer<QWebEngineDownloadRequest>& download)
     // A file that is merely being looked at is on the disk already.
     if (download->url().isLocalFile() && !download->isSavePageDownload())
         return;
+    // Where the book forbids saving, nothing of it is saved, and nothing asked.
+    if (WebView::PageForbids(download->page(), OwnCommand::Save))
+        return download->cancel();
 
     const QString proposal = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
     const QFileInfo file(QFileDialog::getSaveFileName(QApplication::activeWindow(), "Save As", proposal));
@@ -43,18 +47,12 @@ void AskWhereToSave(const QPointer<QWebEngineDownloadRequest>& download)
 void SetEngineSwitches()
 {
     constexpr const char* Switches = "QTWEBENGINE_CHROMIUM_FLAGS";
-    constexpr std::string_view DeveloperTools[] = {"--remote-debugging", "--remote-allow-origins",
-                                                   "--auto-open-devtools"};
-    QByteArrayList kept;
-    for (const QByteArray& item : qgetenv(Switches).split(' ')) {
-        const bool developer = std::ranges::any_of(
-            DeveloperTools, [&](std::string_view prefix) { return item.startsWith(prefix.data()); });
-        if (!item.isEmpty() && !developer)
-            kept.append(item);
-    }
-    if (!kept.contains("--disable-pinch"))
-        kept.append("--disable-pinch");
-    qputenv(Switches, kept.join(' '));
+    std::vector<std::string> kept = SplitEngineSwitches(qgetenv(Switches).toStdString());
+    std::erase_if(kept, OpensDeveloperTools);
+    if (std::ranges::count(kept, "--disable-pinch") == 0)
+        kept.emplace_back("--disable-pinch");
+    // Set, the variable also keeps the program's own arguments from the engine, which reads them otherwise.
+    qputenv(Switches, QByteArray::fromStdString(JoinEngineSwitches(kept)));
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
 }
 

@@ -242,6 +242,13 @@ void WebView::OfferContextMenu(QPoint position)
     menu->popup(position);
 }
 
+bool WebView::PageForbids(const QWebEnginePage* page, OwnCommand command)
+{
+    const auto shows = [page](const WebView* view) { return page && view->page_.get() == page; };
+    const auto found = std::ranges::find_if(views, shows);
+    return found == views.end() || (*found)->Forbids(command);
+}
+
 OwnCommands WebView::CurrentBans()
 {
     IDocHostUIHandler* const handler = UIHandler();
@@ -253,6 +260,9 @@ bool WebView::TakesInput(QObject& receiver, QEvent& event)
     bool taken = false;
     Guarded([&] {
         switch (event.type()) {
+        case QEvent::ShortcutOverride:
+            taken = TakesKeyAhead(static_cast<QKeyEvent&>(event));
+            break;
         case QEvent::KeyPress:
             taken = TakesKey(static_cast<QKeyEvent&>(event), static_cast<QWidget&>(receiver));
             break;
@@ -284,13 +294,27 @@ bool WebView::TakesInput(QObject& receiver, QEvent& event)
     return taken;
 }
 
+bool WebView::TakesKeyAhead(QKeyEvent& key)
+{
+    // Offered an edit key ahead of it, the engine makes it a command that it carries out with the next key it
+    // gets, whichever that is. So the command is run or refused here, and the key that follows goes no
+    // further.
+    const auto own = OwnKeyOf(key);
+    if (!own || !own->EngineEdits || !RunCommand(own->Command))
+        return false;
+    keyRunAhead_ = key.keyCombination();
+    key.accept();
+    return true;
+}
+
 bool WebView::TakesKey(const QKeyEvent& key, const QWidget& receiver)
 {
+    const auto ranAhead = std::exchange(keyRunAhead_, std::nullopt);
     const auto own = OwnKeyOf(key);
     if (!own)
         return false;
     if (own->EngineEdits)
-        return RunCommand(own->Command);
+        return ranAhead == key.keyCombination() || RunCommand(own->Command);
     const bool typing = own->Typing && receiver.inputMethodQuery(Qt::ImEnabled).toBool();
     const bool taken = !typing && (own->Command != OwnCommand::Stop || Busy());
     if (taken)
@@ -508,7 +532,9 @@ void WebView::ExecWB(OleCommand command, std::optional<int> input)
     case OleCommand::Print:
         return ShowPrintDialog(*view_, PrintedTextHere());
     case OleCommand::PrintPreview:
-        return ShowPrintPreview(*view_, PrintedTextHere());
+        return ShowPrintPreview(
+            *view_, PrintedTextHere(),
+            {.Print = !Forbids(OwnCommand::Print), .PageSetup = !Forbids(OwnCommand::PageSetup)});
     case OleCommand::PageSetup:
         return ShowPageSetup(*view_);
     case OleCommand::Properties:

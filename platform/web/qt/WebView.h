@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QWebEnginePage;
 class QNativeGestureEvent;
 class QTouchEvent;
 class QWheelEvent;
@@ -54,6 +55,9 @@ public:
     /// From 0, the smallest, to 4; it lasts across pages.
     int TextSize() const { return textSize_; }
 
+    /// Whether the control that shows the page may not do this by itself; true for a page of none.
+    static bool PageForbids(const QWebEnginePage* page, OwnCommand command);
+
 protected:
     /// Who decides on the context menu; without one the engine shows its own.
     virtual IDocHostUIHandler* UIHandler() { return nullptr; }
@@ -77,6 +81,7 @@ private:
     /// shortcuts then do not see it either, and a key runs its command once.
     bool TakesInput(QObject& receiver, QEvent& event);
     bool TakesKey(const QKeyEvent& key, const QWidget& receiver);
+    bool TakesKeyAhead(QKeyEvent& key);
     bool TakesWheel(const QWheelEvent& wheel);
     bool TakesPinch(const QNativeGestureEvent& pinch);
     void FollowTouch(const QTouchEvent& touch);
@@ -102,10 +107,11 @@ private:
     std::unique_ptr<WebPage> page_;
     std::unique_ptr<EngineView> view_;
     int textSize_ = 2;
-    OwnCommands bans_;      // of a window that a page opened
-    int wheelTurn_ = 0;     // with Ctrl held, toward the next text size
-    double pinchScale_ = 0; // toward the next text size
-    double touchSpan_ = 0;  // between two fingers on a touchscreen, when last seen
+    OwnCommands bans_;                           // of a window that a page opened
+    std::optional<QKeyCombination> keyRunAhead_; // whose command ran before the key came
+    int wheelTurn_ = 0;                          // with Ctrl held, toward the next text size
+    double pinchScale_ = 0;                      // toward the next text size
+    double touchSpan_ = 0;                       // between two fingers on a touchscreen, when last seen
 };
 
 } // namespace qb
