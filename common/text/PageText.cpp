@@ -28,9 +28,10 @@ std::size_t NextCut(std::string_view markup)
 
 } // namespace
 
-PageReader::PageReader(std::string_view page) : markup_(page)
+PageReader::PageReader(std::string_view page) : PageReader(page, EncodingOfPage(page)) {}
+
+PageReader::PageReader(std::string_view page, const PageEncoding& encoding) : markup_(page)
 {
-    PageEncoding encoding = EncodingOfPage(page);
     markup_.remove_prefix(encoding.MarkSize);
     if (encoding.Decoder.ReadsAscii()) {
         decoder_ = encoding.Decoder;
@@ -51,18 +52,10 @@ std::string PageReader::Text(std::string_view bytes) const
 void PageReader::TextInPieces(std::string_view bytes,
                               const std::function<void(std::string_view text)>& piece) const
 {
-    if (decoder_) {
+    if (decoder_)
         decoder_->DecodeInPieces(bytes, piece);
-        return;
-    }
-    // The page made UTF-8 here is valid, and is only cut between characters.
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = std::min(bytes.size(), at + PieceSize);
-        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-            ++end;
-        piece(bytes.substr(at, end - at));
-        at = end;
-    }
+    else
+        TextDecoder::Utf8().DecodeInPieces(bytes, piece);
 }
 
 std::string CollapseBlanks(std::string_view text, bool anyBlank)
@@ -84,7 +77,7 @@ std::string CollapseBlanks(std::string_view text, bool anyBlank)
 
 void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_view piece)>& take)
 {
-    const PageReader reader(page);
+    const PageEncoding encoding = EncodingOfPage(page);
     MarkupStripper stripper;
     ReferenceDecoder references;
     std::string stripped, text;
@@ -99,8 +92,29 @@ void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_
             references.Finish(text);
         return text.empty() || take(text);
     };
-    std::string_view markup = reader.Markup();
     bool goOn = true;
+    if (!encoding.Decoder.ReadsAscii()) {
+        // Its tags are found only in what it reads as, which is read a piece at a time too rather than made
+        // UTF-8 whole, as it is for a title.
+        const std::string_view bytes = page.substr(encoding.MarkSize);
+        StreamDecoder decoder(encoding.Decoder);
+        std::string decoded;
+        for (std::size_t at = 0; at < bytes.size() && goOn; at += PieceSize) {
+            decoded.clear();
+            decoder.Decode(bytes.substr(at, PieceSize), decoded);
+            goOn = pass(decoded, false);
+        }
+        if (goOn) {
+            decoded.clear();
+            decoder.Finish(decoded);
+            goOn = pass(decoded, false);
+        }
+        if (goOn)
+            pass({}, true);
+        return;
+    }
+    const PageReader reader(page, encoding);
+    std::string_view markup = reader.Markup();
     while (!markup.empty() && goOn) {
         const std::size_t end = NextCut(markup);
         reader.TextInPieces(markup.substr(0, end),

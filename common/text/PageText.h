@@ -1,6 +1,7 @@
 // The text of a page as a browser reads it, for its title and for finding words in it.
 #pragma once
 
+#include "common/text/HtmlCharset.h"
 #include "platform/system/Encoding.h"
 
 #include <functional>
@@ -14,6 +15,8 @@ namespace qb {
 class PageReader {
 public:
     explicit PageReader(std::string_view page);
+    /// The same, in the encoding in which the page is already known to read.
+    PageReader(std::string_view page, const PageEncoding& encoding);
     PageReader(const PageReader&) = delete;
     PageReader& operator=(const PageReader&) = delete;
 

@@ -111,6 +111,14 @@ TEST(TextSearch, FindsAWordWhereverPiecesOfALargePageEnd)
         const std::string text = TextOfPage(page);
         EXPECT_TRUE(TextSearch("x straße lorem", false).FindsInText(text)) << offset;
     }
+    // A page in UTF-16 is read in pieces of its own bytes, which may end inside a character.
+    const std::u16string wideFiller(filler.begin(), filler.end());
+    for (std::size_t offset = 1; offset < 400; offset += 7) {
+        const std::string page = Utf16(u"<html>" + wideFiller + std::u16string(offset, u'x') +
+                                       u" Stra<b>\u00DFe</b> " + wideFiller);
+        EXPECT_TRUE(TextSearch("STRASSE", false).Finds(page)) << offset;
+        EXPECT_FALSE(TextSearch("STRASSER", false).Finds(page)) << offset;
+    }
 }
 
 TEST(TextSearch, TakesTimeInProportionToThePageWhateverTheWord)
