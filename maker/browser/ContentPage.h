@@ -2,20 +2,18 @@
 #pragma once
 
 #include "common/package/ContentLists.h"
+#include "platform/windows/qt/RowModel.h"
 
-#include <QIcon>
 #include <QWidget>
 
-#include <map>
-
-class QStandardItemModel;
 class QTreeView;
 
 namespace qb::maker {
 
 class TMyWebBrowser;
 
-class ContentPage : public QWidget {
+/// The tree shows the lists as they stand, asking only for the rows in view.
+class ContentPage : public QWidget, private RowSource {
 public:
     ContentPage(QWidget* parent, TMyWebBrowser& web);
 
@@ -28,13 +26,16 @@ private:
     void CreatePopup();
     void ChooseMode(bool allFiles);
     void FillContentList();
-    const QIcon& ImageOf(std::string_view name);
     void tvContentChange();
+
+    int RowCount() const override;
+    std::string_view Cell(int row, int column) const override;
+    int Image(int row) const override;
+    int SelectedImage(int row) const override;
 
     TMyWebBrowser& web_;
     QTreeView* tvContent;
-    QStandardItemModel* nodes_;
-    std::map<int, QIcon> ilContent; // by index of the system's icon list
+    RowModel* nodes_;
 
     ContentLists lists_;
     bool allFilesMode_ = false;

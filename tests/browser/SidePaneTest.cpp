@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qb::test {
 namespace {
@@ -134,8 +134,8 @@ TEST_F(BrowserSidePane, TheSearchListsThePagesWhoseTextMatches)
     EXPECT_EQ(Search("APPLE").size(), 1);
     EXPECT_EQ(Get<QLabel>("lblFound").text(), "1 hits");
 
-    auto& list = Get<QTreeWidget>("lsvResult");
-    list.setCurrentItem(list.topLevelItem(0));
+    auto& list = Get<QTreeView>("lsvResult");
+    list.setCurrentIndex(list.model()->index(0, 0));
     EXPECT_TRUE(Shows(Book[2].Name));
 }
 
