@@ -3,10 +3,14 @@
 #include "platform/windows/qt/QtImages.h"
 #include "platform/windows/qt/QtText.h"
 
+#include <malloc.h>
+
 namespace qb {
 namespace {
 
 constexpr QSize IconSize(16, 16);
+/// Fewer rows than this let go of too little to be worth giving back at once.
+constexpr int ManyRows = 10'000;
 
 } // namespace
 
@@ -33,9 +37,13 @@ RowModel::RowModel(const RowSource& source, QStringList headers, QObject* parent
 
 void RowModel::Reset()
 {
+    const int before = rows_;
     beginResetModel();
     rows_ = source_.RowCount();
     endResetModel();
+    // The allocator would keep what a long list has freed for the process's later use.
+    if (before - rows_ >= ManyRows)
+        malloc_trim(0);
 }
 
 void RowModel::ShowAdded()
