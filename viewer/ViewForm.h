@@ -19,11 +19,11 @@ public:
     explicit ContentNodes(const ContentLists& lists) : lists_(lists) {}
 
     bool AllFiles = false;
-    std::size_t Count() const { return lists_.Names(AllFiles).size(); }
+    std::size_t Count() const { return lists_.Count(AllFiles); }
 
     std::string_view NodeText(std::size_t index) const override { return lists_.Caption(AllFiles, index); }
     /// The entry's name.
-    std::string_view NodeData(std::size_t index) const override { return lists_.Names(AllFiles)[index]; }
+    std::string_view NodeData(std::size_t index) const override { return lists_.Name(AllFiles, index); }
     int NodeImage(std::size_t index) const override;
 
 private:

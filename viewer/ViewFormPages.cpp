@@ -9,7 +9,7 @@ namespace qb::viewer {
 
 int ContentNodes::NodeImage(std::size_t index) const
 {
-    return ShellIconIndex(lists_.Names(AllFiles)[index]);
+    return ShellIconIndex(lists_.Name(AllFiles, index));
 }
 
 IndexOfName TfrmView::Entries() const

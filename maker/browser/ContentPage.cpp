@@ -1,6 +1,7 @@
 #include "maker/browser/ContentPage.h"
 
 #include "common/app/Components.h"
+#include "common/app/Decoder.h"
 #include "common/app/Messages.h"
 #include "common/protocol/Address.h"
 #include "maker/browser/Hourglass.h"
@@ -68,9 +69,10 @@ void ContentPage::CreatePopup()
             [this, pmContent](QPoint at) { pmContent->popup(tvContent->viewport()->mapToGlobal(at)); });
 }
 
-void ContentPage::SetLists(ContentLists lists)
+void ContentPage::SetBook(std::shared_ptr<const TDecoder> book)
 {
-    lists_ = std::move(lists);
+    lists_ = book ? ContentLists(book->Items()) : ContentLists();
+    book_ = std::move(book);
     FillContentList();
 }
 
@@ -90,7 +92,7 @@ void ContentPage::FillContentList()
 
 int ContentPage::RowCount() const
 {
-    return static_cast<int>(lists_.Names(allFilesMode_).size());
+    return static_cast<int>(lists_.Count(allFilesMode_));
 }
 
 std::string_view ContentPage::Cell(int row, int /*column*/) const
@@ -100,7 +102,7 @@ std::string_view ContentPage::Cell(int row, int /*column*/) const
 
 int ContentPage::Image(int row) const
 {
-    return ShellIconIndex(lists_.Names(allFilesMode_)[static_cast<std::size_t>(row)]);
+    return ShellIconIndex(lists_.Name(allFilesMode_, static_cast<std::size_t>(row)));
 }
 
 int ContentPage::SelectedImage(int /*row*/) const
@@ -119,7 +121,7 @@ void ContentPage::tvContentChange()
 {
     const QModelIndexList selected = tvContent->selectionModel()->selectedIndexes();
     if (!following_ && !selected.isEmpty() && !web_.Busy())
-        NavigateWithHourglass(web_, AddressOfEntry(lists_.Names(allFilesMode_).at(selected.front().row())));
+        NavigateWithHourglass(web_, AddressOfEntry(lists_.Name(allFilesMode_, selected.front().row())));
 }
 
 } // namespace qb::maker

@@ -6,10 +6,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QTreeView;
 
 namespace qb::maker {
 
+class TDecoder;
 class TMyWebBrowser;
 
 /// The tree shows the lists as they stand, asking only for the rows in view.
@@ -17,8 +20,8 @@ class ContentPage : public QWidget, private RowSource {
 public:
     ContentPage(QWidget* parent, TMyWebBrowser& web);
 
-    /// They are listed in the mode that was chosen last.
-    void SetLists(ContentLists lists);
+    /// Its entries are listed in the mode that was chosen last; null lists none.
+    void SetBook(std::shared_ptr<const TDecoder> book);
     /// Follows the browser, and so does not navigate. A name that is not listed changes nothing.
     void SelectContentNode(std::string_view name);
 
@@ -37,6 +40,8 @@ private:
     QTreeView* tvContent;
     RowModel* nodes_;
 
+    /// The lists read the names and titles from the book.
+    std::shared_ptr<const TDecoder> book_;
     ContentLists lists_;
     bool allFilesMode_ = false;
     bool following_ = false;
