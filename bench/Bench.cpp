@@ -101,6 +101,11 @@ double PeakMemoryAddedBy(const std::function<void()>& work)
     return StatusBytes("VmHWM") - before;
 }
 
+double MemoryHeld()
+{
+    return StatusBytes("VmRSS");
+}
+
 std::vector<TLZFiledata> SiteFiles(const std::string& site)
 {
     std::vector<TLZFiledata> files;
