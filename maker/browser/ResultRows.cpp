@@ -17,8 +17,9 @@ void ResultRows::Add(int index, std::string_view name, std::string_view title)
 
 void ResultRows::Clear()
 {
-    texts_ = {};
-    ends_ = {};
+    // Assigning an empty value would keep the capacity.
+    std::string().swap(texts_);
+    std::vector<std::uint32_t>().swap(ends_);
 }
 
 std::string_view ResultRows::Cell(int row, int column) const

@@ -80,8 +80,9 @@ public:
     {
         beginResetModel();
         FirstNumber += places_.size();
-        places_ = {};
-        top_ = {};
+        // Clearing alone would keep the capacity of a long tree.
+        std::vector<Place>().swap(places_);
+        std::vector<std::uint32_t>().swap(top_);
         children_ = {};
         shownTop_ = 0;
         endResetModel();

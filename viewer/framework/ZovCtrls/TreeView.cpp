@@ -138,8 +138,8 @@ void TTreeView::Clear()
 {
     if (Handle())
         Tree().Clear();
-    // The vector gives its memory back, which a long list would keep otherwise.
-    nodes_ = {};
+    // A long list gives its memory back, which clearing alone would keep.
+    std::vector<Node>().swap(nodes_);
     ownTexts_.Clear();
     commandRuns_.clear();
 }
