@@ -14,6 +14,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,9 +102,10 @@ double PeakMemoryAddedBy(const std::function<void()>& work)
     return StatusBytes("VmHWM") - before;
 }
 
-double MemoryHeld()
+double MemoryAllocated()
 {
-    return StatusBytes("VmRSS");
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 std::vector<TLZFiledata> SiteFiles(const std::string& site)

@@ -35,7 +35,7 @@ const Benchmark ResultList("result-list", [](const std::string& /*site*/) {
     auto& words = test::Find<QLineEdit>(view, "edtTest");
     auto& find = test::Find<QPushButton>(view, "btnFindAll");
     const QAbstractItemModel& results = *test::Find<QTreeView>(view, "lsvResult").model();
-    // What the process holds once the list shows what the search found.
+    // What the process has allocated once the list shows what the search found.
     const auto search = [&](const char* word, int hits) {
         words.setText(word);
         find.click();
@@ -43,7 +43,7 @@ const Benchmark ResultList("result-list", [](const std::string& /*site*/) {
         if (results.rowCount() != hits)
             throw std::runtime_error("The search for \"" + std::string(word) + "\" found " +
                                      std::to_string(results.rowCount()) + " pages");
-        return MemoryHeld();
+        return MemoryAllocated();
     };
 
     // The first search also takes what every later one reuses. What a search needs besides the list is part
@@ -53,8 +53,8 @@ const Benchmark ResultList("result-list", [](const std::string& /*site*/) {
     const double full = search("everywhere", Pages);
     const double cleared = search("nowhere", 0);
     ReportRatio("book browser result list, memory: bytes a row of 100,000 / 1", (full - empty) / Pages, 200);
-    ReportRatio("the same, kept once the next search has cleared the list",
-                std::max(cleared - empty, 0.0) / Pages, 20);
+    ReportRatio("the same, still allocated once the next search has cleared the list / what it added",
+                std::max(cleared - empty, 0.0) / (full - empty), 0.1);
 });
 
 } // namespace
