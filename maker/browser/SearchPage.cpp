@@ -26,6 +26,17 @@ constexpr struct {
 /// milliseconds. So rows found join the list a few times a second rather than one by one.
 constexpr std::chrono::milliseconds ShowFoundEvery{200};
 constexpr int Margin = 4;
+/// A view keeps its table of rows as long as the longest list it has shown: past this many, a new one takes
+/// its place when the list is cleared.
+constexpr int ManyRows = 10'000;
+
+QStringList ColumnCaptions()
+{
+    QStringList captions;
+    for (const auto& column : Columns)
+        captions << column.Caption;
+    return captions;
+}
 
 } // namespace
 
@@ -34,6 +45,8 @@ SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web)
 {
     setObjectName("pnlFind");
     QWidget* pnlFindTop = CreateTopPanel();
+    // The captions stay with the rows, whichever view shows them.
+    foundRows_ = new RowModel(found_, ColumnCaptions(), this);
     CreateResultList();
     chkSensitive = Add<QCheckBox>(this, "chkSensitive", "Case Sensitive");
     lblFountText = AddHiddenLabel(this, "lblFountText", "Found: ");
@@ -71,10 +84,6 @@ QWidget* SearchPage::CreateTopPanel()
 void SearchPage::CreateResultList()
 {
     lsvResult = Add<QTreeView>(this, "lsvResult");
-    QStringList headers;
-    for (const auto& column : Columns)
-        headers << column.Caption;
-    foundRows_ = new RowModel(found_, headers, lsvResult);
     lsvResult->setModel(foundRows_);
     lsvResult->setRootIsDecorated(false);
     lsvResult->setUniformRowHeights(true);
@@ -84,6 +93,14 @@ void SearchPage::CreateResultList()
     FitColumns();
     On(lsvResult->selectionModel(), &QItemSelectionModel::selectionChanged,
        [this] { lsvResultSelectItem(); });
+}
+
+void SearchPage::RenewResultList()
+{
+    const std::unique_ptr<QTreeView> old(lsvResult);
+    CreateResultList();
+    layout()->replaceWidget(old.get(), lsvResult);
+    lsvResult->setVisible(!old->isHidden());
 }
 
 void SearchPage::FitColumns()
@@ -116,8 +133,11 @@ void SearchPage::btnFindAllClick()
     btnFindAll->setEnabled(false);
     const ScopeExit idle([this] { btnFindAll->setEnabled(book_ != nullptr); });
 
+    const bool many = found_.RowCount() >= ManyRows;
     found_.Clear();
     foundRows_->Reset();
+    if (many)
+        RenewResultList();
     {
         const ScopeExit shown([this] { ShowFoundRows(); });
         book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),

@@ -31,7 +31,9 @@ protected:
 
 private:
     QWidget* CreateTopPanel();
+    /// Over the rows found.
     void CreateResultList();
+    void RenewResultList();
     void FitColumns();
 
     void btnFindAllClick();
