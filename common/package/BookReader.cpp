@@ -50,7 +50,7 @@ bool BookReader::ReadBook()
 std::optional<BookFailure> BookReader::TryReadBook()
 {
     Close();
-    byName_.clear();
+    byName_ = {};
     byFoldedName_.reset();
     offsets_.clear();
     items_.Clear();
@@ -113,10 +113,7 @@ void BookReader::ReadDirectory()
 
 void BookReader::BuildIndex()
 {
-    byName_.reserve(offsets_.size());
-    int index = 0;
-    for (const TLZItem& item : items_)
-        byName_.try_emplace(item.Name, index++);
+    byName_ = NameIndex(items_);
 }
 
 std::string BookReader::HomePage() const
@@ -129,8 +126,8 @@ int BookReader::IndexOf(std::string_view name) const
 {
     if (name.empty())
         return std::max(-1, static_cast<int>(header_.HomePageIndex));
-    if (const auto exact = byName_.find(name); exact != byName_.end())
-        return exact->second;
+    if (const int exact = byName_.Find(name); exact >= 0)
+        return exact;
     if (!byFoldedName_) {
         auto& folded = byFoldedName_.emplace();
         folded.reserve(offsets_.size());
