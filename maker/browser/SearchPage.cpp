@@ -99,7 +99,8 @@ void SearchPage::RenewResultList()
 {
     const std::unique_ptr<QTreeView> old(lsvResult);
     CreateResultList();
-    layout()->replaceWidget(old.get(), lsvResult);
+    // The layout hands back the old widget's item, which is the caller's.
+    delete layout()->replaceWidget(old.get(), lsvResult);
     lsvResult->setVisible(!old->isHidden());
 }
 
