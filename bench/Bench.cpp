@@ -14,6 +14,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,12 @@ double PeakMemoryAddedBy(const std::function<void()>& work)
     const double before = StatusBytes("VmRSS");
     work();
     return StatusBytes("VmHWM") - before;
+}
+
+double MemoryAllocated()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 std::vector<TLZFiledata> SiteFiles(const std::string& site)

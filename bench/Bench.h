@@ -25,6 +25,9 @@ void ReportRatio(std::string_view what, double ratio, double limit);
 /// The most memory that `work` adds to the process at any moment. The libraries the benchmark loads do not
 /// count, so the figure is the same whatever else is linked into it.
 double PeakMemoryAddedBy(const std::function<void()>& work);
+/// What the process has allocated and not yet freed, in bytes. Unlike what it holds, this leaves out what the
+/// allocator keeps for later, which depends on all that ran before.
+double MemoryAllocated();
 
 /// Every file of the site as a project entry; the top folder's index.html is the home page.
 std::vector<TLZFiledata> SiteFiles(const std::string& site);

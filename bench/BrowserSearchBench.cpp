@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qb::bench {
 namespace {
@@ -41,14 +41,14 @@ const Benchmark BrowserSearch("browser-search", [](const std::string& /*site*/) 
 
     auto& words = test::Find<QLineEdit>(view, "edtTest");
     auto& find = test::Find<QPushButton>(view, "btnFindAll");
-    const auto& results = test::Find<QTreeWidget>(view, "lsvResult");
+    const QAbstractItemModel& results = *test::Find<QTreeView>(view, "lsvResult").model();
     const auto search = [&](const char* word, int hits) {
         return [&, word, hits] {
             words.setText(word);
             find.click();
-            if (results.topLevelItemCount() != hits)
+            if (results.rowCount() != hits)
                 throw std::runtime_error("The search for \"" + std::string(word) + "\" found " +
-                                         std::to_string(results.topLevelItemCount()) + " pages");
+                                         std::to_string(results.rowCount()) + " pages");
         };
     };
     ReportRatio("book browser search, time: a word on all of 10,000 pages / on none",

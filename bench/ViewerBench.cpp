@@ -51,6 +51,25 @@ Start Measure(const test::Command& command, const std::string& caption)
     return start;
 }
 
+struct Ratios {
+    double Time = 0;
+    double Memory = 0;
+};
+
+/// Medians over rounds in which the two programs take turns.
+Ratios CompareStarts(const std::string& homePage, const std::string& book, int rounds)
+{
+    std::vector<double> times;
+    std::vector<double> memories;
+    for (int round = 0; round < rounds; ++round) {
+        const Start bare = Measure({QB_BARE_BROWSER, homePage}, "Home");
+        const Start viewer = Measure({book}, CaptionForPage(ViewerTitle, "Home"));
+        times.push_back(viewer.Seconds / bare.Seconds);
+        memories.push_back(viewer.Memory / bare.Memory);
+    }
+    return {Median(times), Median(memories)};
+}
+
 const Benchmark Starting("viewer", [](const std::string& site) {
     const test::Desktop desktop;
     const test::TempFolder folder;
@@ -63,18 +82,40 @@ const Benchmark Starting("viewer", [](const std::string& site) {
     const std::string book =
         test::WriteExecutable(folder / "site.exe", ReadFile(WriteSitePackage(copy, folder / "site.qbk")));
 
-    std::vector<double> times;
-    std::vector<double> memories;
-    for (int round = 0; round < 9; ++round) {
-        const Start bare = Measure({QB_BARE_BROWSER, copy + "index.html"}, "Home");
-        const Start viewer = Measure({book}, CaptionForPage(ViewerTitle, "Home"));
-        times.push_back(viewer.Seconds / bare.Seconds);
-        memories.push_back(viewer.Memory / bare.Memory);
-    }
-    ReportRatio("executable book, start to the home page's title / a bare web view", Median(times), 1.15);
-    ReportRatio("executable book, memory / a bare web view", Median(memories), 1.10);
+    const Ratios ratios = CompareStarts(copy + "index.html", book, 9);
+    ReportRatio("executable book, start to the home page's title / a bare web view", ratios.Time, 1.15);
+    ReportRatio("executable book, memory / a bare web view", ratios.Memory, 1.10);
     ReportRatio("size of the viewer / 1 MiB",
                 static_cast<double>(FileSizeOf(test::ViewerProgram)) / (1 << 20), 1);
+});
+
+constexpr int LargeBookPages = 100'000;
+
+/// Its content tree lists every page, and is shown.
+const Benchmark StartingLarge("viewer-large", [](const std::string& /*site*/) {
+    const test::Desktop desktop;
+    const test::TempFolder folder;
+
+    const std::string homePage = test::Html("Home", "<h1>A long book</h1><p>Its pages follow.</p>");
+    std::vector<test::Page> pages{{.Name = "index.html", .Content = homePage, .Title = "Home"}};
+    pages.reserve(LargeBookPages);
+    for (int page = 1; page < LargeBookPages; ++page) {
+        const std::string title = "Chapter " + std::to_string(page) + " of a long book";
+        pages.push_back(
+            {.Name = "part" + std::to_string(page / 1000) + "/chapter" + std::to_string(page) + ".html",
+             .Content = test::Html(title, "<p>Some text.</p>"),
+             .Title = title});
+    }
+    test::FixedOptions options;
+    options.Set(BookFlag::ShowContent).Set(BookFlag::ShowToolBar);
+    const std::string book = test::WriteExecutable(
+        folder / "large.exe", ReadFile(test::WritePackage(folder / "large.qbk", pages, options)));
+    test::WriteText(folder / "site/index.html", homePage);
+
+    const Ratios ratios = CompareStarts(folder / "site/index.html", book, 7);
+    ReportRatio("executable book of 100,000 pages, start to the home page's title / a bare web view",
+                ratios.Time, 1.3);
+    ReportRatio("executable book of 100,000 pages, memory / a bare web view", ratios.Memory, 1.3);
 });
 
 } // namespace

@@ -13,6 +13,23 @@
 
 namespace qb::viewer {
 
+/// The content tree's nodes in the mode shown: the book's own lists, which the tree asks for what it shows.
+class ContentNodes : public TTreeTexts {
+public:
+    explicit ContentNodes(const ContentLists& lists) : lists_(lists) {}
+
+    bool AllFiles = false;
+    std::size_t Count() const { return lists_.Count(AllFiles); }
+
+    std::string_view NodeText(std::size_t index) const override { return lists_.Caption(AllFiles, index); }
+    /// The entry's name.
+    std::string_view NodeData(std::size_t index) const override { return lists_.Name(AllFiles, index); }
+    int NodeImage(std::size_t index) const override;
+
+private:
+    const ContentLists& lists_;
+};
+
 class TfrmView : public TForm {
 public:
     /// Opens the book; throws Halt when it cannot.
@@ -81,6 +98,7 @@ private:
 
     TDecoder decoder_;
     TCoderParse switches_;
+    ContentNodes contentNodes_{switches_.Lists};
     std::string brandUrl_;
 
     // Owned by the form. The bars and the pane are null when the book does without them.

@@ -7,6 +7,11 @@
 
 namespace qb::viewer {
 
+int ContentNodes::NodeImage(std::size_t index) const
+{
+    return ShellIconIndex(lists_.Name(AllFiles, index));
+}
+
 IndexOfName TfrmView::Entries() const
 {
     return [this](const std::string& name) { return decoder_.IndexOf(name); };
@@ -40,13 +45,8 @@ void TfrmView::FillContentTree(bool htmlMode)
     allFilesMode_ = !htmlMode;
     UpdateContentModeItems();
 
-    const std::vector<std::string>& names = switches_.Lists.Names(allFilesMode_);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        TTreeNode& node =
-            contentTree_->AddNode(switches_.Lists.Caption(allFilesMode_, i), ShellIconIndex(names[i]));
-        node.SetSelectedIndex(OpenFolderIconIndex);
-        node.DataText = names[i];
-    }
+    contentNodes_.AllFiles = allFilesMode_;
+    contentTree_->AddNodes(contentNodes_, contentNodes_.Count(), OpenFolderIconIndex);
 }
 
 void TfrmView::UpdateContentModeItems() const
@@ -72,8 +72,8 @@ void TfrmView::OnTreeChange(TreeItem item)
     // A second load of the page just shown would lose its fragment and a bookmark's scroll position.
     if (treeFollowsPage_)
         return;
-    if (const TTreeNode* node = contentTree_->FindNode(item))
-        NavigateTo(AddressOfEntry(node->DataText));
+    if (const std::optional<TTreeNode> node = contentTree_->FindNode(item))
+        NavigateTo(AddressOfEntry(node->DataText()));
 }
 
 void TfrmView::OnStatusText(const std::string& text)

@@ -50,8 +50,8 @@ bool BookReader::ReadBook()
 std::optional<BookFailure> BookReader::TryReadBook()
 {
     Close();
-    byName_.clear();
-    byFoldedName_.clear();
+    byName_ = {};
+    byFoldedName_.reset();
     offsets_.clear();
     items_.Clear();
 
@@ -113,14 +113,7 @@ void BookReader::ReadDirectory()
 
 void BookReader::BuildIndex()
 {
-    byName_.reserve(offsets_.size());
-    byFoldedName_.reserve(offsets_.size());
-    int index = 0;
-    for (const TLZItem& item : items_) {
-        byName_.try_emplace(item.Name, index);
-        byFoldedName_.try_emplace(FoldCase(item.Name), index);
-        ++index;
-    }
+    byName_ = NameIndex(items_);
 }
 
 std::string BookReader::HomePage() const
@@ -133,10 +126,17 @@ int BookReader::IndexOf(std::string_view name) const
 {
     if (name.empty())
         return std::max(-1, static_cast<int>(header_.HomePageIndex));
-    if (const auto exact = byName_.find(name); exact != byName_.end())
-        return exact->second;
-    const auto similar = byFoldedName_.find(FoldCase(name));
-    return similar != byFoldedName_.end() ? similar->second : -1;
+    if (const int exact = byName_.Find(name); exact >= 0)
+        return exact;
+    if (!byFoldedName_) {
+        auto& folded = byFoldedName_.emplace();
+        folded.reserve(offsets_.size());
+        int index = 0;
+        for (const TLZItem& item : items_)
+            folded.try_emplace(FoldCase(item.Name), index++);
+    }
+    const auto similar = byFoldedName_->find(FoldCase(name));
+    return similar != byFoldedName_->end() ? similar->second : -1;
 }
 
 std::optional<Bytes> BookReader::GetPage(int index)

@@ -5,6 +5,7 @@
 #include "common/package/Coder.h"
 #include "common/package/Directory.h"
 #include "common/package/Header.h"
+#include "common/package/NameIndex.h"
 #include "platform/system/File.h"
 
 #include <unordered_map>
@@ -83,8 +84,10 @@ private:
 
     // Built at opening, so that a page is found in the same time in a book of any size.
     std::vector<std::uint64_t> offsets_;
-    std::unordered_map<std::string_view, int> byName_;
-    std::unordered_map<std::string, int> byFoldedName_;
+    NameIndex byName_;
+    // Only once a name has matched no entry exactly: pages ask for each other by their own names, and folding
+    // every name would cost a large book a good part of its start.
+    mutable std::optional<std::unordered_map<std::string, int>> byFoldedName_;
 
     // A page may ask for one large entry many times at once.
     int sharedIndex_ = -1;

@@ -2,29 +2,46 @@
 
 #include "common/text/HtmlPage.h"
 
+#include <stdexcept>
+
 namespace qb {
 
-ContentLists::ContentLists(const TLZList& items)
+ContentLists::ContentLists(const TLZList& items) : items_(&items)
 {
+    std::uint32_t index = 0;
     for (const TLZItem& item : items) {
-        AllNames.push_back(item.Name);
-        if (HasHtmlExtension(item.Name)) {
-            HtmlNames.push_back(item.Name);
-            HtmlTitles.push_back(item.Title);
-        }
+        if (HasHtmlExtension(item.Name))
+            pages_.push_back(index);
+        ++index;
     }
+}
+
+std::size_t ContentLists::Count(bool allFiles) const
+{
+    if (!items_)
+        return 0;
+    return allFiles ? static_cast<std::size_t>(items_->Count()) : pages_.size();
+}
+
+const TLZItem& ContentLists::Entry(bool allFiles, std::size_t index) const
+{
+    if (index >= Count(allFiles))
+        throw std::out_of_range("No content list entry " + std::to_string(index));
+    return *items_->GetItem(static_cast<int>(allFiles ? index : pages_[index]));
 }
 
 const std::string& ContentLists::Caption(bool allFiles, std::size_t index) const
 {
-    return allFiles || HtmlTitles.at(index).empty() ? Names(allFiles).at(index) : HtmlTitles[index];
+    const TLZItem& entry = Entry(allFiles, index);
+    return allFiles || entry.Title.empty() ? entry.Name : entry.Title;
 }
 
 int ContentLists::IndexOf(bool allFiles, std::string_view name) const
 {
-    const auto& names = Names(allFiles);
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    for (std::size_t index = 0; index < Count(allFiles); ++index)
+        if (Name(allFiles, index) == name)
+            return static_cast<int>(index);
+    return -1;
 }
 
 } // namespace qb

@@ -5,20 +5,26 @@
 
 namespace qb {
 
-/// In directory order. Pages are told by their extension.
-struct ContentLists {
-    std::vector<std::string> AllNames;
-    std::vector<std::string> HtmlNames;
-    std::vector<std::string> HtmlTitles; // index for index with HtmlNames
-
+/// In directory order. Pages are told by their extension. The lists hold only the places of the pages in the
+/// book's directory, and read names and titles from it: a book of many pages holds each text once.
+class ContentLists {
+public:
     ContentLists() = default;
+    /// `items` outlives the lists.
     explicit ContentLists(const TLZList& items);
 
-    const std::vector<std::string>& Names(bool allFiles) const { return allFiles ? AllNames : HtmlNames; }
+    std::size_t Count(bool allFiles) const;
+    const std::string& Name(bool allFiles, std::size_t index) const { return Entry(allFiles, index).Name; }
     /// The text of a node: a page without a title is listed under its name.
     const std::string& Caption(bool allFiles, std::size_t index) const;
-    /// The place of an entry's exact name in Names, or -1.
+    /// The place of an entry's exact name in the list, or -1.
     int IndexOf(bool allFiles, std::string_view name) const;
+
+private:
+    const TLZItem& Entry(bool allFiles, std::size_t index) const;
+
+    const TLZList* items_ = nullptr;
+    std::vector<std::uint32_t> pages_; // directory indexes of the HTML pages
 };
 
 } // namespace qb

@@ -56,8 +56,10 @@ void TLZList::Write(ByteWriter& out) const
 
 TLZList TLZList::Read(ByteReader& in, std::uint32_t count)
 {
-    // Nothing is reserved: the count is untrusted, and a false one runs into the end of the data.
+    // The count is untrusted, but the data holds no more entries than their fixed parts fill.
+    constexpr std::size_t FixedPart = 48;
     TLZList list;
+    list.items_.reserve(std::min<std::size_t>(count, in.Remaining() / FixedPart));
     for (; count > 0; --count)
         list.items_.push_back(ReadItem(in));
     return list;

@@ -1,16 +1,15 @@
 #include "maker/browser/ContentPage.h"
 
 #include "common/app/Components.h"
+#include "common/app/Decoder.h"
 #include "common/app/Messages.h"
 #include "common/protocol/Address.h"
 #include "maker/browser/Hourglass.h"
 #include "maker/browser/RadioItems.h"
 #include "platform/windows/SystemIcons.h"
-#include "platform/windows/qt/QtImages.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -38,7 +37,7 @@ ContentPage::ContentPage(QWidget* parent, TMyWebBrowser& web)
     : QWidget(parent),
       web_(web),
       tvContent(Add<ContentTree>(this, "tvContent")),
-      nodes_(new QStandardItemModel(this))
+      nodes_(new RowModel(*this, {}, this))
 {
     setObjectName("pnlList");
 
@@ -70,9 +69,10 @@ void ContentPage::CreatePopup()
             [this, pmContent](QPoint at) { pmContent->popup(tvContent->viewport()->mapToGlobal(at)); });
 }
 
-void ContentPage::SetLists(ContentLists lists)
+void ContentPage::SetBook(std::shared_ptr<const TDecoder> book)
 {
-    lists_ = std::move(lists);
+    lists_ = book ? ContentLists(book->Items()) : ContentLists();
+    book_ = std::move(book);
     FillContentList();
 }
 
@@ -85,29 +85,29 @@ void ContentPage::ChooseMode(bool allFiles)
 void ContentPage::FillContentList()
 {
     const BusyCursor hourglass;
-    nodes_->clear();
-
-    const std::vector<std::string>& names = lists_.Names(allFilesMode_);
-    QList<QStandardItem*> nodes;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        // A title may run over several lines of its page, and a node has one.
-        const QString caption = ToQString(lists_.Caption(allFilesMode_, i)).simplified();
-        nodes << new QStandardItem(ImageOf(names[i]), caption);
-    }
-    nodes_->appendColumn(nodes);
+    nodes_->Reset();
     // Long titles can be scrolled into view rather than being cut.
     tvContent->resizeColumnToContents(0);
 }
 
-const QIcon& ContentPage::ImageOf(std::string_view name)
+int ContentPage::RowCount() const
 {
-    const int index = ShellIconIndex(name);
-    QIcon& image = ilContent[index];
-    if (image.isNull()) {
-        image.addPixmap(SystemIcon(index).pixmap(ImageSize));
-        image.addPixmap(SystemIcon(OpenFolderIconIndex).pixmap(ImageSize), QIcon::Selected);
-    }
-    return image;
+    return static_cast<int>(lists_.Count(allFilesMode_));
+}
+
+std::string_view ContentPage::Cell(int row, int /*column*/) const
+{
+    return lists_.Caption(allFilesMode_, static_cast<std::size_t>(row));
+}
+
+int ContentPage::Image(int row) const
+{
+    return ShellIconIndex(lists_.Name(allFilesMode_, static_cast<std::size_t>(row)));
+}
+
+int ContentPage::SelectedImage(int /*row*/) const
+{
+    return OpenFolderIconIndex;
 }
 
 void ContentPage::SelectContentNode(std::string_view name)
@@ -121,7 +121,7 @@ void ContentPage::tvContentChange()
 {
     const QModelIndexList selected = tvContent->selectionModel()->selectedIndexes();
     if (!following_ && !selected.isEmpty() && !web_.Busy())
-        NavigateWithHourglass(web_, AddressOfEntry(lists_.Names(allFilesMode_).at(selected.front().row())));
+        NavigateWithHourglass(web_, AddressOfEntry(lists_.Name(allFilesMode_, selected.front().row())));
 }
 
 } // namespace qb::maker

@@ -9,9 +9,10 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qb::maker {
 namespace {
@@ -24,9 +25,18 @@ constexpr struct {
 /// Every addition to the list lays out all its rows and repaints the window, which beside a web view costs
 /// milliseconds. So rows found join the list a few times a second rather than one by one.
 constexpr std::chrono::milliseconds ShowFoundEvery{200};
-/// A row keeps its address apart from its texts, since a name need not be UTF-8.
-constexpr int AddressRole = Qt::UserRole;
 constexpr int Margin = 4;
+/// A view keeps its table of rows as long as the longest list it has shown: past this many, a new one takes
+/// its place when the list is cleared.
+constexpr int ManyRows = 10'000;
+
+QStringList ColumnCaptions()
+{
+    QStringList captions;
+    for (const auto& column : Columns)
+        captions << column.Caption;
+    return captions;
+}
 
 } // namespace
 
@@ -35,6 +45,8 @@ SearchPage::SearchPage(QWidget* parent, TMyWebBrowser& web)
 {
     setObjectName("pnlFind");
     QWidget* pnlFindTop = CreateTopPanel();
+    // The captions stay with the rows, whichever view shows them.
+    foundRows_ = new RowModel(found_, ColumnCaptions(), this);
     CreateResultList();
     chkSensitive = Add<QCheckBox>(this, "chkSensitive", "Case Sensitive");
     lblFountText = AddHiddenLabel(this, "lblFountText", "Found: ");
@@ -71,14 +83,25 @@ QWidget* SearchPage::CreateTopPanel()
 
 void SearchPage::CreateResultList()
 {
-    lsvResult = Add<QTreeWidget>(this, "lsvResult");
+    lsvResult = Add<QTreeView>(this, "lsvResult");
+    lsvResult->setModel(foundRows_);
     lsvResult->setRootIsDecorated(false);
     lsvResult->setUniformRowHeights(true);
     lsvResult->setAllColumnsShowFocus(true);
-    for (int i = 0; i < std::ssize(Columns); ++i)
-        lsvResult->headerItem()->setText(i, Columns[i].Caption);
+    lsvResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvResult->header()->setStretchLastSection(true);
     FitColumns();
-    On(lsvResult, &QTreeWidget::itemSelectionChanged, [this] { lsvResultSelectItem(); });
+    On(lsvResult->selectionModel(), &QItemSelectionModel::selectionChanged,
+       [this] { lsvResultSelectItem(); });
+}
+
+void SearchPage::RenewResultList()
+{
+    const std::unique_ptr<QTreeView> old(lsvResult);
+    CreateResultList();
+    // The layout hands back the old widget's item, which is the caller's.
+    delete layout()->replaceWidget(old.get(), lsvResult);
+    lsvResult->setVisible(!old->isHidden());
 }
 
 void SearchPage::FitColumns()
@@ -111,7 +134,11 @@ void SearchPage::btnFindAllClick()
     btnFindAll->setEnabled(false);
     const ScopeExit idle([this] { btnFindAll->setEnabled(book_ != nullptr); });
 
-    lsvResult->clear();
+    const bool many = found_.RowCount() >= ManyRows;
+    found_.Clear();
+    foundRows_->Reset();
+    if (many)
+        RenewResultList();
     {
         const ScopeExit shown([this] { ShowFoundRows(); });
         book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
@@ -119,27 +146,26 @@ void SearchPage::btnFindAllClick()
                          AddSearchResult(name, title, index);
                      });
     }
-    lblFound->setText(ToQString(Format(CaptionOf(lblFountText), lsvResult->topLevelItemCount())));
+    lblFound->setText(ToQString(Format(CaptionOf(lblFountText), foundRows_->rowCount())));
     FitColumns();
 }
 
 void SearchPage::AddSearchResult(const std::string& name, const std::string& title, int index)
 {
-    auto* row = new QTreeWidgetItem({QString::number(index), ToQString(name), ToQString(title).simplified()});
-    row->setData(0, AddressRole, ToQString(AddressOfEntry(name)));
-    found_ << row;
+    found_.Add(index, name, title);
     showFound_.Request();
 }
 
 void SearchPage::ShowFoundRows()
 {
-    lsvResult->addTopLevelItems(std::exchange(found_, {}));
+    foundRows_->ShowAdded();
 }
 
 void SearchPage::lsvResultSelectItem()
 {
-    if (const QTreeWidgetItem* row = lsvResult->selectedItems().value(0))
-        NavigateWithHourglass(web_, FromQString(row->data(0, AddressRole).toString()));
+    const QModelIndexList selected = lsvResult->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        NavigateWithHourglass(web_, AddressOfEntry(found_.Name(selected.front().row())));
 }
 
 } // namespace qb::maker

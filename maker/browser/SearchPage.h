@@ -1,9 +1,9 @@
 // The side pane's full-text search over the HTML pages of the book.
 #pragma once
 
+#include "maker/browser/ResultRows.h"
 #include "platform/windows/qt/Paced.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -12,8 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace qb::maker {
 
@@ -32,7 +31,9 @@ protected:
 
 private:
     QWidget* CreateTopPanel();
+    /// Over the rows found.
     void CreateResultList();
+    void RenewResultList();
     void FitColumns();
 
     void btnFindAllClick();
@@ -47,10 +48,11 @@ private:
     QPushButton* btnFindAll = nullptr;
     QLabel* lblFound = nullptr;
     QLabel* lblFountText = nullptr;
-    QTreeWidget* lsvResult = nullptr;
+    QTreeView* lsvResult = nullptr;
     QCheckBox* chkSensitive = nullptr;
-    /// Rows found that the list does not show yet, and what shows them.
-    QList<QTreeWidgetItem*> found_;
+    ResultRows found_;
+    RowModel* foundRows_ = nullptr;
+    /// Shows the rows found that the list does not show yet.
     PacedUpdate showFound_;
 };
 

@@ -67,7 +67,7 @@ void TfrmView::ApplyFlags(BookFlags flags)
     if (listed || flags.Has(BookFlag::ShowContent))
         pnlLeft->SetPage(SidePage::Content);
     if (listed)
-        pnlLeft->Content().SetLists(ContentLists(decoder_->Items()));
+        pnlLeft->Content().SetBook(decoder_);
     if (!flags.Has(BookFlag::DisableSearch))
         pnlLeft->Search().SetBook(decoder_);
 }
@@ -97,7 +97,7 @@ void TfrmView::ReleaseBook()
         mWeb->Flags = {};
     }
     topFrame_.reset();
-    pnlLeft->Content().SetLists({});
+    pnlLeft->Content().SetBook(nullptr);
     pnlLeft->Search().SetBook(nullptr);
     pnlLeft->SetPage({});
     EnableBookCommands(*this, false);

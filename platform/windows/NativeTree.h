@@ -1,16 +1,16 @@
-// The system's tree control, whose images are those of the system's icon list.
+// The system's tree control, whose images are those of the system's icon list. It holds no text: its owner
+// keeps what the items show, and the tree asks for it only for the items in view.
 #pragma once
 
 #include "platform/windows/SystemIcons.h"
 #include "platform/windows/Window.h"
 
-#include <vector>
-
-class QTreeWidgetItem;
+#include <memory>
 
 namespace qb {
 
-/// Names one item. Later items have greater ones, even after the tree has been cleared.
+/// Names one item. Later items have greater ones, even after the tree has been cleared, and the items
+/// appended since the last clear have consecutive ones.
 enum class TreeItem : std::uint64_t { None = 0 };
 
 /// Sent to the parent, with the code SelectionChanged, whether the user or the program changed it.
@@ -18,14 +18,27 @@ struct TreeNotification : Notification {
     TreeItem NewItem;
 };
 
+/// What the items show, by their place among those appended since the last clear.
+class TreeContents {
+public:
+    virtual ~TreeContents() = default;
+
+    virtual std::string_view ItemText(std::size_t place) const = 0;
+    virtual int ItemImage(std::size_t place) const = 0;
+    virtual int ItemSelectedImage(std::size_t place) const = 0;
+};
+
 class NativeTree : public Window {
 public:
-    explicit NativeTree(const WindowParams& params);
+    /// `contents` outlives the tree.
+    NativeTree(const WindowParams& params, const TreeContents& contents);
+    ~NativeTree() override;
 
     void SetImageList(SystemImageList list);
-    /// After the last child of `parent`; under None it goes to the top level.
-    TreeItem AppendItem(TreeItem parent, std::string_view text, int image);
-    void SetImages(TreeItem item, int image, int selectedImage);
+    /// `count` items after the last child of `parent`, or at the top level under None; returns the first.
+    TreeItem AppendItems(TreeItem parent, std::size_t count);
+    /// After what the item shows has changed.
+    void ItemChanged(TreeItem item);
     void Clear();
 
     /// Also scrolls the item into view.
@@ -33,10 +46,8 @@ public:
     TreeItem ItemAt(Point point) const;
 
 private:
-    QTreeWidgetItem* Find(TreeItem item) const;
-
-    std::vector<QTreeWidgetItem*> items_; // owned by the widget
-    std::uint64_t firstNumber_ = 1;       // that of items_[0]
+    class Model;
+    std::unique_ptr<Model> model_;
 };
 
 } // namespace qb

@@ -35,12 +35,12 @@ protected:
 /// Each row with bars between its cells.
 inline Texts RowsOf(const QObject& form, const char* listName)
 {
-    const auto& list = Find<QTreeWidget>(form, listName);
+    const QAbstractItemModel& list = *Find<QTreeView>(form, listName).model();
     Texts rows;
-    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    for (int row = 0; row < list.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < list.columnCount(); ++column)
-            cells << list.topLevelItem(row)->text(column);
+            cells << list.index(row, column).data().toString();
         rows.push_back(FromQString(cells.join('|')));
     }
     return rows;

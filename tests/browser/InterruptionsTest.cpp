@@ -4,7 +4,7 @@
 #include "tests/browser/ViewFixture.h"
 
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qb::test {
 namespace {
@@ -88,7 +88,7 @@ TEST_P(BrowserInterruptions, TheWorkEndsWhereItWas)
         EXPECT_EQ(ContentList(), changed ? Texts{"other.htm"} : Texts{});
         EXPECT_EQ(Enabled("btnFindAll"), changed);
     }
-    EXPECT_EQ(Get<QTreeWidget>("lsvResult").topLevelItemCount(), work == Work::Search ? 1 : 0);
+    EXPECT_EQ(Get<QTreeView>("lsvResult").model()->rowCount(), work == Work::Search ? 1 : 0);
     if (work == Work::Export) {
         EXPECT_EQ(ReadTree(Folder), (FileTree{{"a.htm", "word"}}));
     }

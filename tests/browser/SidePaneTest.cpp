@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qb::test {
 namespace {
@@ -134,9 +134,30 @@ TEST_F(BrowserSidePane, TheSearchListsThePagesWhoseTextMatches)
     EXPECT_EQ(Search("APPLE").size(), 1);
     EXPECT_EQ(Get<QLabel>("lblFound").text(), "1 hits");
 
-    auto& list = Get<QTreeWidget>("lsvResult");
-    list.setCurrentItem(list.topLevelItem(0));
+    auto& list = Get<QTreeView>("lsvResult");
+    list.setCurrentIndex(list.model()->index(0, 0));
     EXPECT_TRUE(Shows(Book[2].Name));
+}
+
+TEST_F(BrowserSidePane, AListAfterALongOneShowsItsRowsUnderTheSameCaptions)
+{
+    std::vector<Page> pages{{"index.htm", Html("Start", "apple"), "Start"}};
+    for (int i = 1; i <= 10'000; ++i)
+        pages.push_back(
+            {"p" + std::to_string(i) + ".htm", i == 7 ? "plum apple" : "apple", "Page " + std::to_string(i)});
+    Open(pages);
+    Activate(*View);
+    PressKeys({"F3"});
+    ASSERT_TRUE(WaitUntil([&] { return Visible("lsvResult"); }));
+
+    EXPECT_EQ(Search("apple").size(), 10'001);
+    Get<QTreeView>("lsvResult").model()->setHeaderData(2, Qt::Horizontal, "Titel");
+    EXPECT_THAT(Search("plum"), ElementsAre("7|p7.htm|Page 7"));
+    auto& list = Get<QTreeView>("lsvResult");
+    EXPECT_TRUE(WaitUntil([&] { return list.isVisible(); }));
+    EXPECT_EQ(list.model()->headerData(2, Qt::Horizontal).toString(), "Titel");
+    list.setCurrentIndex(list.model()->index(0, 0));
+    EXPECT_TRUE(Shows("p7.htm"));
 }
 
 TEST_F(BrowserSidePane, TheSearchFindsAWordInAnyEncodingLetterCaseOrReference)

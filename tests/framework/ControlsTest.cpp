@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qb::viewer {
 namespace {
@@ -127,28 +127,96 @@ TEST_F(Controls, ToolbarButtonsReportTheirIds)
     EXPECT_EQ(pressed.size(), 2U);
 }
 
+QTreeView& NativeOf(const TTreeView& tree)
+{
+    return static_cast<QTreeView&>(WidgetOf(tree));
+}
+
+QIcon IconOf(const QTreeView& tree, int row)
+{
+    return tree.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+}
+
 TEST_F(Controls, TheTreeReportsItsSelectionAndNamesTheNodeUnderTheMouse)
 {
     auto& tree = form.InsertControl<TTreeView>();
     for (const char* text : {"One", "Two", "Three"})
         tree.AddNode(text, 7).SetSelectedIndex(OpenFolderIconIndex);
     std::vector<std::string> selected;
-    tree.OnSelChange = [&](TWinControl&, TreeItem item) { selected.push_back(tree.FindNode(item)->Text); };
+    tree.OnSelChange = [&](TWinControl&, TreeItem item) {
+        selected.emplace_back(tree.FindNode(item)->Text());
+    };
     ShowAndActivate(form);
-    const auto& native = static_cast<QTreeWidget&>(WidgetOf(tree));
+    const QTreeView& native = NativeOf(tree);
 
-    ClickOn(tree, {30, native.visualItemRect(native.topLevelItem(1)).center().y()});
+    ClickOn(tree, {30, native.visualRect(native.model()->index(1, 0)).center().y()});
     test::PressKeys({"Down"});
     ASSERT_TRUE(WaitUntil([&] { return selected.size() == 2; }));
     tree.GetNode(0).Select();
     tree.GetNode(0).Select();
     EXPECT_THAT(selected, ElementsAre("Two", "Three", "One"));
-    EXPECT_EQ(native.topLevelItem(0)->icon(0).cacheKey(), SystemIcon(OpenFolderIconIndex).cacheKey());
-    EXPECT_EQ(native.topLevelItem(1)->icon(0).cacheKey(), SystemIcon(7).cacheKey());
+    EXPECT_EQ(IconOf(native, 0).cacheKey(), SystemIcon(OpenFolderIconIndex).cacheKey());
+    EXPECT_EQ(IconOf(native, 1).cacheKey(), SystemIcon(7).cacheKey());
 
     EXPECT_EQ(tree.GetHint(), "Two");
     MoveMouseTo(tree, {30, 120});
     EXPECT_EQ(tree.GetHint(), "");
+}
+
+/// Counts what the tree asks for.
+struct CountedTexts : TTreeTexts {
+    std::string_view NodeText(std::size_t index) const override
+    {
+        ++Asked;
+        return Texts[index];
+    }
+    std::string_view NodeData(std::size_t index) const override { return Names[index]; }
+    int NodeImage(std::size_t index) const override { return index % 2 == 0 ? 7 : 3; }
+
+    std::vector<std::string> Texts;
+    std::vector<std::string> Names;
+    mutable int Asked = 0;
+};
+
+TEST_F(Controls, ATreeOfTheProgramsTextsAsksOnlyForTheNodesInView)
+{
+    CountedTexts pages;
+    for (int i = 0; i < 100'000; ++i) {
+        pages.Texts.push_back("Page\n  " + std::to_string(i));
+        pages.Names.push_back("page" + std::to_string(i) + ".htm");
+    }
+    auto& tree = form.InsertControl<TTreeView>();
+    tree.SetAlign(TAlign::Client);
+    tree.AddNodes(pages, pages.Texts.size(), OpenFolderIconIndex);
+    const TTreeNode own = tree.AddNode("Own", 5);
+    std::vector<std::string> chosen;
+    tree.OnSelChange = [&](TWinControl&, TreeItem item) {
+        chosen.emplace_back(tree.FindNode(item)->DataText());
+    };
+    ShowAndActivate(form);
+    const QTreeView& native = NativeOf(tree);
+    ASSERT_TRUE(WaitUntil([&] { return native.model()->rowCount() == 100'001; }));
+
+    // A title that runs over lines is shown on one.
+    EXPECT_EQ(native.model()->index(1, 0).data().toString(), "Page 1");
+    ClickOn(tree, {30, native.visualRect(native.model()->index(1, 0)).center().y()});
+    test::PressKeys({"Down"});
+    ASSERT_TRUE(WaitUntil([&] { return chosen.size() == 2; }));
+    tree.GetNode(99'999).Select();
+    EXPECT_THAT(chosen, ElementsAre("page1.htm", "page2.htm", "page99999.htm"));
+    EXPECT_TRUE(WaitUntil([&] { return native.visualRect(native.model()->index(99'999, 0)).isValid(); }));
+    EXPECT_LT(pages.Asked, 1000);
+
+    EXPECT_EQ(tree.GetNode(4).ImageIndex(), 7);
+    EXPECT_EQ(tree.GetNode(5).ImageIndex(), 3);
+    EXPECT_EQ(tree.GetNode(5).SelectedIndex(), OpenFolderIconIndex);
+    EXPECT_EQ(IconOf(native, 99'999).cacheKey(), SystemIcon(OpenFolderIconIndex).cacheKey());
+    EXPECT_EQ(IconOf(native, 99'998).cacheKey(), SystemIcon(7).cacheKey());
+    tree.GetNode(99'998).SetImageIndex(2);
+    EXPECT_EQ(IconOf(native, 99'998).cacheKey(), SystemIcon(2).cacheKey());
+    EXPECT_EQ(own.Text(), "Own");
+    EXPECT_EQ(tree.FindNode(own.ItemHandle()), own);
+    EXPECT_EQ(IconOf(native, 100'000).cacheKey(), SystemIcon(5).cacheKey());
 }
 
 TEST_F(Controls, ALongNodeTextCanBeScrolledTo)
@@ -156,9 +224,9 @@ TEST_F(Controls, ALongNodeTextCanBeScrolledTo)
     auto& tree = form.InsertControl<TTreeView>();
     for (int i = 0; i < 2000; ++i)
         tree.AddNode("Short", 0);
-    TTreeNode& last = tree.AddNode(std::string(80, 'W'), 0);
+    const TTreeNode last = tree.AddNode(std::string(80, 'W'), 0);
     ShowAndActivate(form);
-    const QScrollBar* sideways = static_cast<QTreeWidget&>(WidgetOf(tree)).horizontalScrollBar();
+    const QScrollBar* sideways = NativeOf(tree).horizontalScrollBar();
 
     last.Select();
     EXPECT_TRUE(WaitUntil([&] { return sideways->maximum() > 500; }));
@@ -169,18 +237,29 @@ TEST_F(Controls, ALongNodeTextCanBeScrolledTo)
 TEST_F(Controls, TreeNodesLeaveThePoolAloneAndStaleItemsFindNoNode)
 {
     auto& tree = form.InsertControl<TTreeView>();
-    const TreeItem stale = tree.AddNode("Old", 0).ItemHandle;
-    const auto firstCommand = tree.GetNode(0).Command;
+    const TreeItem stale = tree.AddNode("Old", 0).ItemHandle();
+    const auto firstCommand = tree.GetNode(0).Command();
     tree.Clear();
     for (int i = 0; i < 70'000; ++i)
         tree.AddNode("New", 0);
-    const TTreeNode& child = tree.AddNode("Child", 0, tree.GetNode(9).ItemHandle);
+    const TTreeNode child = tree.AddNode("Child", 0, tree.GetNode(9).ItemHandle());
+    TTreeView& other = form.InsertControl<TTreeView>();
+    const auto otherCommand = other.AddNode("Elsewhere", 0).Command();
+    const TTreeNode after = tree.AddNode("After", 0);
 
-    EXPECT_EQ(tree.FindNode(stale), nullptr);
-    EXPECT_EQ(tree.FindNode(child.ItemHandle), &child);
-    EXPECT_EQ(static_cast<QTreeWidget&>(WidgetOf(tree)).topLevelItem(9)->childCount(), 1);
+    EXPECT_FALSE(tree.FindNode(stale));
+    EXPECT_EQ(tree.FindNode(child.ItemHandle()), child);
+    EXPECT_EQ(child.ParentItem(), tree.GetNode(9).ItemHandle());
+    const QAbstractItemModel& rows = *NativeOf(tree).model();
+    ASSERT_TRUE(WaitUntil([&] { return rows.rowCount() == 70'001; }));
+    EXPECT_EQ(rows.rowCount(rows.index(9, 0)), 1);
+    EXPECT_EQ(rows.index(0, 0, rows.index(9, 0)).data().toString(), "Child");
+    EXPECT_EQ(rows.index(70'000, 0).data().toString(), "After");
     EXPECT_GT(firstCommand, 0xFFFFU);
-    EXPECT_GT(tree.GetNode(0).Command, firstCommand);
+    EXPECT_GT(tree.GetNode(0).Command(), firstCommand);
+    EXPECT_EQ(child.Command(), tree.GetNode(69'999).Command() + 1);
+    EXPECT_EQ(after.Command(), otherCommand + 1);
+    EXPECT_THROW(tree.GetNode(70'002), std::out_of_range);
     EXPECT_EQ(AllocCommandId(), 0);
 }
 

@@ -187,7 +187,7 @@ TEST_F(ViewForm, TheTreeListsPagesOrAllFilesAndABadBrandIsLeftOut)
     const auto nodes = [&] {
         std::string texts;
         for (int i = 0; i < Tree()->Count(); ++i)
-            texts += Tree()->GetNode(i).Text + ' ';
+            texts += std::string(Tree()->GetNode(i).Text()) + ' ';
         return texts;
     };
     EXPECT_EQ(nodes(), "Title c.HTML ");
