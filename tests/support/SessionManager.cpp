@@ -122,6 +122,8 @@ SessionManager::SessionManager()
             for (IceConn connection : connections)
                 watched.push_back({IceConnectionNumber(connection), POLLIN, 0});
             poll(watched.data(), watched.size(), 10);
+            // Those accepted below were not polled yet.
+            const std::size_t polled = connections.size();
             for (int i = 0; i < count; ++i) {
                 if (!(watched[i].revents & POLLIN))
                     continue;
@@ -129,7 +131,7 @@ SessionManager::SessionManager()
                 if (IceConn connection = IceAcceptConnection(listeners[i], &accepted))
                     connections.push_back(connection);
             }
-            for (std::size_t i = 0; i < connections.size(); ++i) {
+            for (std::size_t i = 0; i < polled; ++i) {
                 if (!(watched[count + i].revents & (POLLIN | POLLHUP)))
                     continue;
                 if (IceProcessMessages(connections[i], nullptr, nullptr) == IceProcessMessagesIOError) {
