@@ -36,13 +36,13 @@ std::optional<std::uint64_t> Position(std::string_view text)
 constexpr ByteRange Outside{1, 0};
 
 /// One range, "first-last", "first-" or "-length", cut to the file, or Outside; none when it is no range.
-std::optional<ByteRange> RangeIn(std::string_view spec, std::uint64_t size)
+std::optional<ByteRange> RangeIn(std::string_view item, std::uint64_t size)
 {
-    const auto dash = spec.find('-');
+    const auto dash = item.find('-');
     if (dash == std::string_view::npos)
         return std::nullopt;
-    const std::string_view first = Trimmed(spec.substr(0, dash));
-    const std::string_view last = Trimmed(spec.substr(dash + 1));
+    const std::string_view first = Trimmed(item.substr(0, dash));
+    const std::string_view last = Trimmed(item.substr(dash + 1));
     if (first.empty()) {
         const auto length = Position(last);
         if (!length)
@@ -70,8 +70,8 @@ RangeAnswer AnswerToRange(std::string_view header, std::uint64_t size)
     while (true) {
         const auto comma = rest.find(',');
         // Empty elements of a list count for nothing.
-        if (const std::string_view spec = Trimmed(rest.substr(0, comma)); !spec.empty()) {
-            const auto range = RangeIn(spec, size);
+        if (const std::string_view item = Trimmed(rest.substr(0, comma)); !item.empty()) {
+            const auto range = RangeIn(item, size);
             if (!range)
                 return {};
             ++ranges;
