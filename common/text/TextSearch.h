@@ -1,6 +1,8 @@
 // Finding a word in what a reader sees of pages.
 #pragma once
 
+#include "platform/system/TextKey.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,10 @@ private:
     /// Whether the word starts a character, rather than with an accent or the like, which is found on
     /// whatever it stands.
     bool startsCharacter_;
+    /// Text with none of them cannot hold the word.
+    CharacterSources sources_;
+    /// How many characters that are no blanks may make the word and what its boundaries are judged by.
+    std::size_t reach_;
 };
 
 } // namespace qb

@@ -343,6 +343,82 @@ std::string TextKey(std::string_view text, bool caseless)
     return key;
 }
 
+CharacterSources::CharacterSources(std::string_view key, bool caseless)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString decomposed =
+        Decomposition().normalize(icu::UnicodeString::fromUTF8(Piece(key)), status);
+    Check(status);
+    const auto isBlank = [](UChar32 code) { return code <= ' ' || u_isUWhiteSpace(code); };
+    UChar32 chosen = U_SENTINEL, lastOther = U_SENTINEL;
+    for (std::int32_t at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1)) {
+        const UChar32 code = decomposed.char32At(at);
+        if (isBlank(code))
+            continue;
+        (u_getCombiningClass(code) == 0 ? chosen : lastOther) = code;
+    }
+    if (chosen == U_SENTINEL)
+        chosen = lastOther;
+    if (chosen == U_SENTINEL)
+        return;
+
+    // Any other character is its own key, decomposed.
+    static const auto changing = FrozenSet("[[:NFD_Quick_Check=No:][:Changes_When_Casefolded:]]");
+    static const auto decomposing = FrozenSet("[:NFD_Quick_Check=No:]");
+    const icu::UnicodeSet& candidates = caseless ? *changing : *decomposing;
+    characters_.push_back(static_cast<char32_t>(chosen));
+    icu::UnicodeString expansion, folded;
+    for (std::int32_t range = 0; range < candidates.getRangeCount(); ++range) {
+        for (UChar32 code = candidates.getRangeStart(range); code <= candidates.getRangeEnd(range); ++code) {
+            Decomposition().normalize(icu::UnicodeString(code), expansion, status);
+            if (caseless) {
+                folded = expansion;
+                Decomposition().normalize(folded.foldCase(U_FOLD_CASE_DEFAULT), expansion, status);
+            }
+            Check(status);
+            if (code != chosen && expansion.indexOf(chosen) >= 0)
+                characters_.push_back(static_cast<char32_t>(code));
+        }
+    }
+    std::ranges::sort(characters_);
+    for (const char32_t code : characters_) {
+        std::string bytes;
+        AppendUtf8(bytes, code);
+        leads_[static_cast<unsigned char>(bytes.front())] = true;
+    }
+}
+
+std::size_t CharacterSources::Find(std::string_view text) const
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (leads_[static_cast<unsigned char>(text[at])] && IsSource(text, at))
+            return at;
+    }
+    return text.size();
+}
+
+std::size_t CharacterSources::FindLast(std::string_view text) const
+{
+    for (std::size_t at = text.size(); at > 0;) {
+        --at;
+        if (leads_[static_cast<unsigned char>(text[at])] && IsSource(text, at))
+            return at;
+    }
+    return text.size();
+}
+
+bool CharacterSources::IsSource(std::string_view text, std::size_t at) const
+{
+    const std::string_view character = text.substr(at, 4);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(character.data());
+    std::int32_t length = 0;
+    UChar32 code = 0;
+    U8_NEXT(bytes, length, Length(character), code);
+    if (code < 0)
+        return at + static_cast<std::size_t>(length) == text.size();
+    return std::ranges::binary_search(characters_, static_cast<char32_t>(code));
+}
+
 bool IsCharacterBoundary(std::string_view text, std::size_t at)
 {
     if (at == 0 || at >= text.size())

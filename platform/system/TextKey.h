@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qb {
 
@@ -22,10 +23,12 @@ public:
     /// The end of the text: what was held back.
     void Finish(std::string& key);
 
-private:
-    /// The first and the last place before which the text may be cut, or its size and 0.
+    /// The first and the last place before which the text may be cut, or its size and 0: the keys of the
+    /// parts on either side of it, each made alone, are the key of the whole but for a run of blanks there.
     std::size_t FirstCut(std::string_view text) const;
     std::size_t LastCut(std::string_view text) const;
+
+private:
     /// Keys a part after which the text may be cut.
     void WriteWhole(std::string_view text, std::string& key);
     /// Of characters that are not all settled: valid until the next call.
@@ -42,6 +45,32 @@ private:
 };
 
 std::string TextKey(std::string_view text, bool caseless);
+
+/// The characters of a text from which one character of a word's key can come, so that text with none of
+/// them cannot hold the word, and need not be keyed. Of the word's key decomposed, the character is the last
+/// that starts a character and is no blank (a blank of the key may come from any blank); its sources are
+/// those whose key, decomposed, holds it: itself, its cases and what folds to it ("ß" for "s", "ﬁ" for
+/// "i", the Kelvin sign for "k"), and what decomposes to it, as accented letters and Hangul syllables do.
+class CharacterSources {
+public:
+    CharacterSources(std::string_view key, bool caseless);
+
+    /// Whether the key has a character to go by: one that is all blanks has none.
+    bool Any() const { return !characters_.empty(); }
+    /// The start of the first source in `text`, or its size. A character that the text ends in the middle
+    /// of counts as one if it may be.
+    std::size_t Find(std::string_view text) const;
+    /// The start of the last, or the text's size.
+    std::size_t FindLast(std::string_view text) const;
+
+private:
+    bool IsSource(std::string_view text, std::size_t at) const;
+
+    /// Sorted.
+    std::vector<char32_t> characters_;
+    /// The first bytes of their UTF-8.
+    std::array<bool, 256> leads_{};
+};
 
 /// Whether `at` lies between two characters as a reader sees them (grapheme clusters), so that neither an
 /// accent nor a part of a Hangul syllable is on one side and its letter on the other. The start and the end

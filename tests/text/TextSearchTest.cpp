@@ -121,6 +121,66 @@ TEST(TextSearch, FindsAWordWhereverPiecesOfALargePageEnd)
     }
 }
 
+TEST(TextSearch, FindsTheSameFarFromAnyOtherText)
+{
+    // Text that cannot hold the word is not keyed; what stands around it changes nothing, though it ends a
+    // piece anywhere near, be it text that can hold none of the word or text that holds some of it.
+    const SearchCase cases[] = {
+        {"Straße", "STRASSE", false, true},
+        {"STRASSE", "straße", false, true},
+        {"STRAẞE", "strasse", false, true},
+        {"Straße", "strasse", true, false},
+        {"ﬁle", "FILE", false, true},
+        {"file", "ﬁle", false, true},
+        {"ﬁle", "file", true, false},
+        {"\u212Aelvin", "kelvin", false, true},
+        {"Kelvin", "\u212Aelvin", true, true},
+        {"οδός", "ΟΔΌΣ", false, true},
+        {"οδοσ", "οδος", false, true},
+        {"οδοσ", "οδος", true, false},
+        {"cafe\u0301", "café", true, true},
+        {"CAFE\u0301", "café", false, true},
+        {"café", "cafe", false, false},
+        {"q\u0323\u0307", "\u0307", true, true},
+        {"\u1E69", "s\u0323\u0307", true, true},
+        {"S\u0307\u0323", "\u1E69", false, true},
+        {"\u1112\u1161\u11AB", "한", true, true},
+        {"한", "\u1112\u1161\u11AB", true, true},
+        {"한국어", "하", true, false},
+        {"한국어", "국어", true, true},
+        {"Документация", "ДОКУМЕНТАЦИЯ", false, true},
+        {"Документация", "hello", false, false},
+        {"日本語", "本語です", true, false},
+        {"one\u00A0\u00A0two", "one two", true, true},
+        {"one two", "\u00A0", true, true},
+    };
+    const std::string fillers[] = {Repeated(10'000, "Բարեւ աշխարհ "),
+                                   Repeated(3'000, "lorem ipsum dolor sit amet ")};
+    for (const std::string& filler : fillers) {
+        for (const std::size_t before : {65'530, 65'533, 65'535, 65'536, 65'538, 100'000}) {
+            std::size_t end = before;
+            while ((static_cast<unsigned char>(filler[end]) & 0xC0) == 0x80)
+                --end;
+            const std::string_view head = std::string_view(filler).substr(0, end);
+            for (const auto& [text, word, matchCase, found] : cases) {
+                const std::string around = std::string(head) + " " + text + " " + filler;
+                const TextSearch search(word, matchCase);
+                EXPECT_EQ(search.Finds("<p>" + text + "</p>"), found) << text << " / " << word;
+                EXPECT_EQ(search.Finds("<p>" + around + "</p>"), found)
+                    << before << ": " << text << " / " << word;
+                EXPECT_EQ(search.FindsInText(around), found) << before << ": " << text << " / " << word;
+            }
+        }
+    }
+}
+
+TEST(TextSearch, FindsAWordAfterTextWithNowhereToCutIt)
+{
+    const std::string marks = Repeated(600'000, "\u0323");
+    EXPECT_TRUE(TextSearch("x\u0323", true).Finds("<p>a" + marks + " x\u0323</p>"));
+    EXPECT_FALSE(TextSearch("x\u0307", true).Finds("<p>a" + marks + " x\u0323</p>"));
+}
+
 TEST(TextSearch, TakesTimeInProportionToThePageWhateverTheWord)
 {
     const std::string page = "<p>" + Repeated(200'000, "a") + "</p>";
