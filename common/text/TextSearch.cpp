@@ -16,12 +16,21 @@ constexpr std::size_t Context = 64;
 /// Of a text that is searched whole, keyed at a time.
 constexpr std::size_t PieceSize = std::size_t{1} << 16;
 
-/// More than the characters that compose into one, the most being four.
-constexpr std::size_t MostComposed = 8;
+/// The most characters that compose into one, as the four of "ᾂ" do.
+constexpr std::size_t MostComposed = 4;
 
 bool IsContinuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+/// Whether a character that starts at `at` is one of the blanks that a key makes one space of.
+bool IsBlank(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return lead <= ' ';
+    return MayStartBlank(text.substr(at, 2)) && BlankAt(text, at) > 0;
 }
 
 /// The place after the first `count` characters of the text that are no blanks, and how many it lacks.
@@ -29,7 +38,7 @@ std::pair<std::size_t, std::size_t> AfterCharacters(std::string_view text, std::
 {
     std::size_t at = 0;
     while (at < text.size() && count > 0) {
-        if (!IsContinuation(text[at]) && BlankAt(text, at) == 0)
+        if (!IsContinuation(text[at]) && !IsBlank(text, at))
             --count;
         ++at;
     }
@@ -43,7 +52,7 @@ std::optional<std::size_t> StartOfLast(std::string_view text, std::size_t count)
 {
     for (std::size_t at = text.size(); at > 0;) {
         --at;
-        if (IsContinuation(text[at]) || BlankAt(text, at) > 0)
+        if (IsContinuation(text[at]) || IsBlank(text, at))
             continue;
         if (--count == 0)
             return at;

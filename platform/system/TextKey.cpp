@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -386,13 +387,37 @@ CharacterSources::CharacterSources(std::string_view key, bool caseless)
         AppendUtf8(bytes, code);
         leads_[static_cast<unsigned char>(bytes.front())] = true;
     }
+    for (int lead = 0; lead < 256; ++lead) {
+        if (leads_[static_cast<std::size_t>(lead)])
+            leadBytes_.push_back(static_cast<char>(lead));
+    }
 }
 
 std::size_t CharacterSources::Find(std::string_view text) const
 {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (leads_[static_cast<unsigned char>(text[at])] && IsSource(text, at))
-            return at;
+    const auto byByte = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = from; at < to; ++at) {
+            if (leads_[static_cast<unsigned char>(text[at])] && IsSource(text, at))
+                return at;
+        }
+        return to;
+    };
+    if (leadBytes_.size() > MostLeadBytes)
+        return byByte(0, text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        // memchr passes over many bytes at a time, and most text has none of these.
+        std::size_t first = text.size();
+        for (const char lead : leadBytes_) {
+            if (const void* found = std::memchr(text.data() + at, lead, first - at))
+                first = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        }
+        if (first == text.size() || IsSource(text, first))
+            return first;
+        // The byte starts other characters too, which text of their script is full of.
+        const std::size_t to = std::min(text.size(), first + 1 + ByByte);
+        if (const std::size_t found = byByte(first + 1, to); found < to)
+            return found;
+        at = to;
     }
     return text.size();
 }

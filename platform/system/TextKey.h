@@ -66,10 +66,16 @@ public:
 private:
     bool IsSource(std::string_view text, std::size_t at) const;
 
+    /// Sources are looked for by each of their first bytes in turn where they have no more than these.
+    static constexpr std::size_t MostLeadBytes = 8;
+    /// After a byte that starts another character, the bytes that are looked at one at a time.
+    static constexpr std::size_t ByByte = 256;
+
     /// Sorted.
     std::vector<char32_t> characters_;
-    /// The first bytes of their UTF-8.
+    /// The first bytes of their UTF-8, as a table and as a list.
     std::array<bool, 256> leads_{};
+    std::vector<char> leadBytes_;
 };
 
 /// Whether `at` lies between two characters as a reader sees them (grapheme clusters), so that neither an
