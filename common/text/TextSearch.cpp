@@ -24,12 +24,15 @@ bool IsContinuation(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-/// Whether a character that starts at `at` is one of the blanks that a key makes one space of.
-bool IsBlank(std::string_view text, std::size_t at)
+/// Whether a character that starts at `at` is one of the blanks that a key makes one space of: most are
+/// told by their first byte alone.
+inline bool IsBlank(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80)
         return lead <= ' ';
+    if (lead != 0xC2 && (lead < 0xE1 || lead > 0xE3))
+        return false;
     return MayStartBlank(text.substr(at, 2)) && BlankAt(text, at) > 0;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
@@ -168,6 +169,39 @@ const icu::UnicodeSet& SimplyFolded()
         return characters;
     }();
     return *set;
+}
+
+/// For each character, the others whose key, decomposed, holds it. Any other character is its own key,
+/// decomposed.
+const std::unordered_map<char32_t, std::vector<char32_t>>& SourcesOf(bool caseless)
+{
+    const auto make = [](bool caseless) {
+        const auto candidates = FrozenSet(caseless ? "[[:NFD_Quick_Check=No:][:Changes_When_Casefolded:]]"
+                                                   : "[:NFD_Quick_Check=No:]");
+        std::unordered_map<char32_t, std::vector<char32_t>> sources;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeString expansion, folded;
+        for (std::int32_t range = 0; range < candidates->getRangeCount(); ++range) {
+            for (UChar32 code = candidates->getRangeStart(range); code <= candidates->getRangeEnd(range);
+                 ++code) {
+                Decomposition().normalize(icu::UnicodeString(code), expansion, status);
+                if (caseless) {
+                    folded = expansion;
+                    Decomposition().normalize(folded.foldCase(U_FOLD_CASE_DEFAULT), expansion, status);
+                }
+                Check(status);
+                for (std::int32_t at = 0; at < expansion.length(); at = expansion.moveIndex32(at, 1)) {
+                    std::vector<char32_t>& of = sources[static_cast<char32_t>(expansion.char32At(at))];
+                    if (code != expansion.char32At(at) &&
+                        (of.empty() || of.back() != static_cast<char32_t>(code)))
+                        of.push_back(static_cast<char32_t>(code));
+                }
+            }
+        }
+        return sources;
+    };
+    static const auto folding = make(true), keeping = make(false);
+    return caseless ? folding : keeping;
 }
 
 } // namespace
@@ -363,25 +397,12 @@ CharacterSources::CharacterSources(std::string_view key, bool caseless)
     if (chosen == U_SENTINEL)
         return;
 
-    // Any other character is its own key, decomposed.
-    static const auto changing = FrozenSet("[[:NFD_Quick_Check=No:][:Changes_When_Casefolded:]]");
-    static const auto decomposing = FrozenSet("[:NFD_Quick_Check=No:]");
-    const icu::UnicodeSet& candidates = caseless ? *changing : *decomposing;
     characters_.push_back(static_cast<char32_t>(chosen));
-    icu::UnicodeString expansion, folded;
-    for (std::int32_t range = 0; range < candidates.getRangeCount(); ++range) {
-        for (UChar32 code = candidates.getRangeStart(range); code <= candidates.getRangeEnd(range); ++code) {
-            Decomposition().normalize(icu::UnicodeString(code), expansion, status);
-            if (caseless) {
-                folded = expansion;
-                Decomposition().normalize(folded.foldCase(U_FOLD_CASE_DEFAULT), expansion, status);
-            }
-            Check(status);
-            if (code != chosen && expansion.indexOf(chosen) >= 0)
-                characters_.push_back(static_cast<char32_t>(code));
-        }
-    }
+    const auto& sources = SourcesOf(caseless);
+    if (const auto found = sources.find(static_cast<char32_t>(chosen)); found != sources.end())
+        characters_.insert(characters_.end(), found->second.begin(), found->second.end());
     std::ranges::sort(characters_);
+    characters_.erase(std::ranges::unique(characters_).begin(), characters_.end());
     for (const char32_t code : characters_) {
         std::string bytes;
         AppendUtf8(bytes, code);
