@@ -165,18 +165,21 @@ double SearchMemoryRatio(const test::TempFolder& folder)
 }
 
 /// The median ratio of a search for a word of 1,000 characters to one for a word of 2, on a page of repeats
-/// of the start of the long word, where a match that compares at each place would take its length at each.
+/// of all but the last letter of the long word, where a match that compares at each place would take its
+/// length at each.
 double LongWordRatio(const test::TempFolder& folder)
 {
+    // Each run falls one letter short of the long word, and every "b" is where either word may end.
+    const std::string run = std::string(998, 'a') + "b ";
     const std::string book =
-        test::WritePackage(folder / "repeats.qbk", {PageOfRepeats("repeats.htm", "a", RepeatsPage)});
+        test::WritePackage(folder / "repeats.qbk", {PageOfRepeats("repeats.htm", run, RepeatsPage)});
     maker::TDecoder decoder;
     OpenBook(decoder, book);
     const std::string longWord = std::string(999, 'a') + 'b';
     const auto search = [&](const std::string& word) {
         return [&, word] { decoder.Search(word, false, {}); };
     };
-    return TimeRatio(search(longWord), search("ab"), 5);
+    return TimeRatio(search(longWord), search("cb"), 5);
 }
 
 const Benchmark Searching("search", [](const std::string& site) {
