@@ -95,9 +95,9 @@ void BookReader::ReadDirectory()
     if (CrcStream(table) != header_.TableCrc)
         throw CorruptBook{};
 
-    const Bytes directory = Process(table, Mode::Decompress);
-    ByteReader in(directory);
-    TLZList items = TLZList::Read(in, header_.FileCount);
+    const auto directory = std::make_shared<const Bytes>(Process(table, Mode::Decompress));
+    ByteReader in(*directory);
+    TLZList items = TLZList::Read(in, header_.FileCount, directory);
     extra_ = ToBytes(in.Take(header_.ExtraSize));
 
     // The data blocks fill the package exactly up to the directory.
@@ -119,7 +119,7 @@ void BookReader::BuildIndex()
 std::string BookReader::HomePage() const
 {
     const TLZItem* home = items_.GetItem(IndexOf({}));
-    return home ? home->Name : std::string();
+    return home ? std::string(home->Name) : std::string();
 }
 
 int BookReader::IndexOf(std::string_view name) const
