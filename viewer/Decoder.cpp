@@ -83,7 +83,8 @@ void TDecoder::ExtractAll(const std::string& folder)
 
 bool TDecoder::ExtractEntry(int index, const std::string& folder)
 {
-    const std::string& name = Items().GetItem(index)->Name;
+    // A password prompt processes messages.
+    const std::string name(Items().GetItem(index)->Name);
     const auto page = GetPage(index);
     if (!page || !CanExtract(name, folder))
         return false;

@@ -13,7 +13,7 @@ TfrmExtract::TfrmExtract(TWinControl* parent) : TForm(parent)
     progress_.SetBounds(15, (GetHeight() - progress_.GetHeight()) / 2, 265, progress_.GetHeight());
 }
 
-void TfrmExtract::SetFileName(const std::string& name)
+void TfrmExtract::SetFileName(std::string_view name)
 {
     SetCaption(Format(ViewStrings[vsExtracting], name));
 }

@@ -9,7 +9,7 @@ class TfrmExtract : public TForm {
 public:
     explicit TfrmExtract(TWinControl* parent);
 
-    void SetFileName(const std::string& name);
+    void SetFileName(std::string_view name);
     void SetMax(int count) { progress_.SetMax(count); }
     void StepBy(int count) { progress_.StepBy(count); }
 

@@ -54,7 +54,7 @@ int TDecoder::ExtractAll(const std::string& folder)
     int written = 0;
     for (int index = 0; index < Items().Count() && MayGoOn(); ++index) {
         const std::optional<Bytes> page = GetPage(index);
-        const std::string& name = Items().GetItem(index)->Name;
+        const std::string name(Items().GetItem(index)->Name);
         if (!page || !CanExtract(name, target))
             continue;
 

@@ -10,7 +10,7 @@ namespace qb::maker {
 class TDecoder;
 
 using TSearchHitEvent =
-    std::function<void(TDecoder& sender, const std::string& name, const std::string& title, int index)>;
+    std::function<void(TDecoder& sender, std::string_view name, std::string_view title, int index)>;
 
 enum TDecoderStatus { dsOk = 0, dsBadFile = 1, dsCorrupt = 4, dsPageCorrupt = 5, dsBadPassword = 6 };
 

@@ -95,13 +95,16 @@ void BookReader::ReadDirectory()
     if (CrcStream(table) != header_.TableCrc)
         throw CorruptBook{};
 
-    const Bytes directory = Process(table, Mode::Decompress);
-    ByteReader in(directory);
-    TLZList items = TLZList::Read(in, header_.FileCount);
+    // The checksum covers every byte of the stream, which a large book's start would otherwise inflate and
+    // then sum again.
+    const auto directory = std::make_shared<const Bytes>(Process(table, Mode::Decompress, true));
+    ByteReader in(*directory);
+    TLZList items = TLZList::Read(in, header_.FileCount, directory);
     extra_ = ToBytes(in.Take(header_.ExtraSize));
 
     // The data blocks fill the package exactly up to the directory.
     std::uint64_t offset = stream_->Size() - header_.PackageSize;
+    offsets_.reserve(static_cast<std::size_t>(items.Count()));
     for (const TLZItem& item : items) {
         offsets_.push_back(offset);
         offset += item.StoredSize;
@@ -119,7 +122,7 @@ void BookReader::BuildIndex()
 std::string BookReader::HomePage() const
 {
     const TLZItem* home = items_.GetItem(IndexOf({}));
-    return home ? home->Name : std::string();
+    return home ? std::string(home->Name) : std::string();
 }
 
 int BookReader::IndexOf(std::string_view name) const

@@ -17,8 +17,9 @@ public:
     std::uint8_t Level = 0;
 
 protected:
-    /// Throws ECompressionError.
-    Bytes Process(ByteSpan source, Mode mode) const;
+    /// With `sourceChecked`, the caller has checked the bytes it inflates, and the stream's own checksum is
+    /// not computed again. Throws ECompressionError.
+    Bytes Process(ByteSpan source, Mode mode, bool sourceChecked = false) const;
     /// Called between the steps of a block. Progress is shown per file, so nothing happens here.
     virtual void DoProgress(const TZCompress&, std::uint64_t /*consumed*/, std::uint64_t /*produced*/) const
     {}

@@ -30,7 +30,7 @@ const TLZItem& ContentLists::Entry(bool allFiles, std::size_t index) const
     return *items_->GetItem(static_cast<int>(allFiles ? index : pages_[index]));
 }
 
-const std::string& ContentLists::Caption(bool allFiles, std::size_t index) const
+std::string_view ContentLists::Caption(bool allFiles, std::size_t index) const
 {
     const TLZItem& entry = Entry(allFiles, index);
     return allFiles || entry.Title.empty() ? entry.Name : entry.Title;

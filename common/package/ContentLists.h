@@ -14,9 +14,9 @@ public:
     explicit ContentLists(const TLZList& items);
 
     std::size_t Count(bool allFiles) const;
-    const std::string& Name(bool allFiles, std::size_t index) const { return Entry(allFiles, index).Name; }
+    std::string_view Name(bool allFiles, std::size_t index) const { return Entry(allFiles, index).Name; }
     /// The text of a node: a page without a title is listed under its name.
-    const std::string& Caption(bool allFiles, std::size_t index) const;
+    std::string_view Caption(bool allFiles, std::size_t index) const;
     /// The place of an entry's exact name in the list, or -1.
     int IndexOf(bool allFiles, std::string_view name) const;
 

@@ -10,7 +10,7 @@ void WriteItem(ByteWriter& out, const TLZItem& item)
     out.U32(EntryMagic);
     out.Zeros(4);
     out.U16(ToField<std::uint16_t>(item.Name.size(), "A file's name"));
-    out.U16(ToField<std::uint16_t>(item.Title.size(), "The title of \"" + item.Name + '"'));
+    out.U16(ToField<std::uint16_t>(item.Title.size(), "The title of \"" + std::string(item.Name) + '"'));
     out.U32(item.StoredSize);
     out.U32(item.OriginalSize);
     out.U32(item.Flags.Word);
@@ -36,12 +36,26 @@ TLZItem ReadItem(ByteReader& in)
     in.Skip(4);
     item.Crc = in.U32();
     item.PasswordDigest = in.Array<16>();
-    item.Name = in.Text(nameLen);
-    item.Title = in.Text(titleLen);
+    item.Name = AsText(in.Take(nameLen));
+    item.Title = AsText(in.Take(titleLen));
     return item;
 }
 
 } // namespace
+
+TLZItem& TLZList::Add(TLZItem item)
+{
+    item.Name = texts_.emplace_back(item.Name);
+    item.Title = texts_.emplace_back(item.Title);
+    return items_.emplace_back(item);
+}
+
+void TLZList::Clear()
+{
+    items_.clear();
+    directory_.reset();
+    texts_.clear();
+}
 
 const TLZItem* TLZList::GetItem(int index) const
 {
@@ -54,11 +68,12 @@ void TLZList::Write(ByteWriter& out) const
         WriteItem(out, item);
 }
 
-TLZList TLZList::Read(ByteReader& in, std::uint32_t count)
+TLZList TLZList::Read(ByteReader& in, std::uint32_t count, std::shared_ptr<const Bytes> directory)
 {
     // The count is untrusted, but the data holds no more entries than their fixed parts fill.
     constexpr std::size_t FixedPart = 48;
     TLZList list;
+    list.directory_ = std::move(directory);
     list.items_.reserve(std::min<std::size_t>(count, in.Remaining() / FixedPart));
     for (; count > 0; --count)
         list.items_.push_back(ReadItem(in));

@@ -110,9 +110,7 @@ void TEncoder::StoreFile(const TLZFiledata& file, FileWriter& out)
     const Bytes& stored = shrunk ? compressed : content;
     out.Write(stored);
 
-    TLZItem& item = items_.Add();
-    item.Name = file.Name;
-    item.Title = file.Title;
+    TLZItem& item = items_.Add({.Name = file.Name, .Title = file.Title});
     item.OriginalSize = static_cast<std::uint32_t>(content.size());
     item.StoredSize = static_cast<std::uint32_t>(stored.size());
     item.Crc = CrcStream(stored);

@@ -85,6 +85,8 @@ Bytes TZCompress::DecompressStream(ByteSpan block, const Progress& progress) con
     z_stream stream{};
     Check(inflateInit2(&stream, WindowBits));
     const ScopeExit end([&] { inflateEnd(&stream); });
+    if (!CheckInflated)
+        Check(inflateValidate(&stream, 0));
 
     Bytes data(size);
     Pump(inflate, stream, source, data, *this, progress);

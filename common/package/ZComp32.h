@@ -25,6 +25,9 @@ public:
         std::function<void(const TZCompress& sender, std::uint64_t consumed, std::uint64_t produced)>;
 
     std::uint8_t Level = 2;
+    /// Whether inflating checks the stream's own checksum of what it inflates. A caller that has checked the
+    /// stream's bytes already spares it a pass over all the data.
+    bool CheckInflated = true;
 
     // Both throw ECompressionError, also for a level outside the table and for data beyond 32 bits of size.
     CompressedBlock CompressStream(ByteSpan source, const Progress& progress = {}) const;

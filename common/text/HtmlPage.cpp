@@ -83,7 +83,13 @@ std::string TitleOfPage(std::string_view page)
 
 bool HasHtmlExtension(std::string_view fileName)
 {
-    return std::ranges::count(HtmlExtensions, LowerAscii(ExtensionOf(fileName))) > 0;
+    // A book's content lists ask this of every entry as the book opens, so the extension is not copied. None
+    // holds a separator past its dot, so a name that ends with one has it as its extension.
+    const auto sameLetter = [](char a, char b) { return LowerAscii(a) == LowerAscii(b); };
+    return std::ranges::any_of(HtmlExtensions, [&](std::string_view extension) {
+        return fileName.size() >= extension.size() &&
+               std::ranges::equal(fileName.substr(fileName.size() - extension.size()), extension, sameLetter);
+    });
 }
 
 HtmlTitle GetHtmlTitle(const std::string& fileName)

@@ -142,7 +142,7 @@ void SearchPage::btnFindAllClick()
     {
         const ScopeExit shown([this] { ShowFoundRows(); });
         book->Search(Trim(FromQString(edtTest->text())), chkSensitive->isChecked(),
-                     [this](TDecoder&, const std::string& name, const std::string& title, int index) {
+                     [this](TDecoder&, std::string_view name, std::string_view title, int index) {
                          AddSearchResult(name, title, index);
                      });
     }
@@ -150,7 +150,7 @@ void SearchPage::btnFindAllClick()
     FitColumns();
 }
 
-void SearchPage::AddSearchResult(const std::string& name, const std::string& title, int index)
+void SearchPage::AddSearchResult(std::string_view name, std::string_view title, int index)
 {
     found_.Add(index, name, title);
     showFound_.Request();

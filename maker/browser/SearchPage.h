@@ -37,7 +37,7 @@ private:
     void FitColumns();
 
     void btnFindAllClick();
-    void AddSearchResult(const std::string& name, const std::string& title, int index);
+    void AddSearchResult(std::string_view name, std::string_view title, int index);
     void ShowFoundRows();
     void lsvResultSelectItem();
 

@@ -43,7 +43,7 @@ protected:
     std::vector<int> Search(const char* text, bool matchCase = false)
     {
         std::vector<int> hits;
-        decoder.Search(text, matchCase, [&](TDecoder&, auto&, auto&, int index) { hits.push_back(index); });
+        decoder.Search(text, matchCase, [&](TDecoder&, auto, auto, int index) { hits.push_back(index); });
         return hits;
     }
 
@@ -152,8 +152,8 @@ TEST_F(DecoderTest, SearchesTheTextOfHtmlPagesOnly)
                       {"c.txt", "Quill"},
                       {"d.htm", Html("D", "quill"), "Last", "key"}}));
     user.Then(Enter("key", true));
-    decoder.Search("quill", true, [](TDecoder&, const std::string& name, const std::string& title, int) {
-        EXPECT_EQ(name + title, "d.htmLast");
+    decoder.Search("quill", true, [](TDecoder&, std::string_view name, std::string_view title, int) {
+        EXPECT_EQ(std::string(name).append(title), "d.htmLast");
         EXPECT_TRUE(frmNext->isVisible()) << "It comes back after a prompt";
     });
     EXPECT_THAT(Search("QUILL"), ElementsAre(0, 3));

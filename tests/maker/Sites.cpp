@@ -41,7 +41,7 @@ std::vector<std::string> OpenedBook::Names() const
 {
     std::vector<std::string> names;
     for (const TLZItem& item : Items())
-        names.push_back(item.Name);
+        names.emplace_back(item.Name);
     return names;
 }
 

@@ -72,5 +72,17 @@ TEST(Compression, ReportsZlibsCode)
     EXPECT_THROW(TZCompress{4}.CompressStream({}), ECompressionError);
 }
 
+TEST(Compression, LeavesTheStreamsChecksumToACallerThatCheckedTheStreamButNotItsEnd)
+{
+    const Bytes data = ToBytes(std::string(100'000, 'q'));
+    CompressedBlock block = TZCompress().CompressStream(data);
+    block.back() ^= 1;
+    const TZCompress unchecked{.CheckInflated = false};
+    EXPECT_EQ(unchecked.DecompressStream(block), data);
+
+    block.pop_back();
+    EXPECT_THROW(unchecked.DecompressStream(block), ECompressionError);
+}
+
 } // namespace
 } // namespace qb

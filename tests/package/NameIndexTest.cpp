@@ -9,7 +9,7 @@ TLZList ListOf(std::initializer_list<const char*> names)
 {
     TLZList list;
     for (const char* name : names)
-        list.Add().Name = name;
+        list.Add({.Name = name});
     return list;
 }
 
@@ -35,7 +35,7 @@ TEST(NameIndex, ManyNamesAreEachFoundInTheirPlace)
 {
     TLZList items;
     for (int i = 0; i < 70'000; ++i)
-        items.Add().Name = "part" + std::to_string(i % 70) + "/page" + std::to_string(i) + ".html";
+        items.Add({.Name = "part" + std::to_string(i % 70) + "/page" + std::to_string(i) + ".html"});
     const NameIndex index(items);
     for (int i = 0; i < 70'000; i += 7)
         ASSERT_EQ(index.Find("part" + std::to_string(i % 70) + "/page" + std::to_string(i) + ".html"), i);

@@ -40,7 +40,7 @@ struct Damage {
         spoil(Block, book);
 
         TLZList items;
-        items.Add() = {static_cast<std::uint32_t>(book.size()), 1000, {1}, CrcStream(book), {}, "a.htm", "A"};
+        items.Add({static_cast<std::uint32_t>(book.size()), 1000, {1}, CrcStream(book), {}, "a.htm", "A"});
         Bytes directory;
         ByteWriter out(directory);
         items.Write(out);
@@ -149,8 +149,9 @@ TEST(Reader, PrefersTheExactName)
     const ContentLists lists(reader.Items());
     EXPECT_EQ(lists.IndexOf(false, "d/été.htm"), 2);
     EXPECT_EQ(lists.IndexOf(false, "x.png"), -1);
-    EXPECT_EQ(lists.Caption(false, 0) + lists.Caption(false, 1) + lists.Caption(true, 0),
-              "Homed/Été.htmhome.htm");
+    EXPECT_EQ(
+        std::string(lists.Caption(false, 0)).append(lists.Caption(false, 1)).append(lists.Caption(true, 0)),
+        "Homed/Été.htmhome.htm");
 }
 
 TEST(Reader, AsksForPasswords)

@@ -44,15 +44,16 @@ Bytes WithUninflatablePage(ByteSpan package, int index)
     TLZHeader header = TLZHeader::Decode(package.last(TLZHeader::Size)).value();
     const std::size_t start = package.size() - header.PackageSize;
     const std::size_t tableStart = package.size() - TLZHeader::Size - header.TableSize;
-    const Bytes directory = TZCompress().DecompressStream(package.subspan(tableStart, header.TableSize));
-    ByteReader in(directory);
-    const TLZList items = TLZList::Read(in, header.FileCount);
+    const auto directory = std::make_shared<const Bytes>(
+        TZCompress().DecompressStream(package.subspan(tableStart, header.TableSize)));
+    ByteReader in(*directory);
+    const TLZList items = TLZList::Read(in, header.FileCount, directory);
 
     Bytes book(package.begin(), package.begin() + static_cast<std::ptrdiff_t>(tableStart));
     std::size_t block = start;
     TLZList spoiled;
     for (const TLZItem& item : items) {
-        TLZItem& copy = spoiled.Add() = item;
+        TLZItem& copy = spoiled.Add(item);
         if (spoiled.Count() == index + 1) {
             // The last byte belongs to the stream's own checksum.
             book.at(block + item.StoredSize - 1) ^= 1;

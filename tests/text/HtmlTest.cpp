@@ -180,6 +180,17 @@ TEST(HtmlPage, ShowsTheTitleAsABrowserDoes)
         EXPECT_EQ(TitleOfPage(page), title) << page;
 }
 
+TEST(HtmlPage, KnowsAPageByTheExtensionOfItsLastPart)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {"a.htm", true},        {"d/A.HTML", true},    {"x.Php", true},    {"c:\\b.shtml", true},
+        {".aspx", true},        {"a.html.bak", false}, {"a.xhtml", false}, {"page.htm/x", false},
+        {"page.htm\\x", false}, {"htm", false},        {"", false},        {"a.ht", false},
+    };
+    for (const auto& [name, isPage] : cases)
+        EXPECT_EQ(HasHtmlExtension(name), isPage) << name;
+}
+
 TEST(HtmlPage, ReadsTheTitle)
 {
     const auto accents = [](int count) { return Repeated(count, "é"); };
