@@ -39,8 +39,9 @@ constexpr Markers Passes[] = {
 
 } // namespace
 
-BlockStripper::BlockStripper(std::string_view startMarker, std::string_view endMarker, char stop)
-    : start_(startMarker), end_(endMarker), stop_(stop)
+BlockStripper::BlockStripper(std::string_view startMarker, std::string_view endMarker, char stop,
+                             std::string_view otherEnd)
+    : start_(startMarker), end_(endMarker), otherEnd_(otherEnd), stop_(stop)
 {}
 
 void BlockStripper::Write(std::string_view text, std::string& kept)
@@ -64,16 +65,29 @@ void BlockStripper::Write(std::string_view text, std::string& kept)
             kept.append(rest.substr(0, start));
             rest.remove_prefix(start);
             state_ = State::InBlock;
+            startLeft_ = start_.size();
             break;
         }
         case State::InBlock: {
-            const std::size_t end = Find(rest, end_);
+            std::size_t end = Find(rest, end_);
+            std::string_view marker = end_;
+            if (!otherEnd_.empty()) {
+                const std::size_t from = std::min(startLeft_, rest.size());
+                if (const std::size_t other = from + Find(rest.substr(from), otherEnd_); other < end) {
+                    end = other;
+                    marker = otherEnd_;
+                }
+            }
             if (end == rest.size()) {
-                held_.assign(rest.substr(rest.size() - MarkerStartAtEnd(rest, end_)));
+                const std::size_t held =
+                    std::max(MarkerStartAtEnd(rest, end_),
+                             otherEnd_.empty() ? std::size_t{0} : MarkerStartAtEnd(rest, otherEnd_));
+                startLeft_ -= std::min(startLeft_, rest.size() - held);
+                held_.assign(rest.substr(rest.size() - held));
                 return;
             }
-            rest.remove_prefix(end + end_.size());
-            state_ = end_.back() == stop_ ? State::Outside : State::ToStop;
+            rest.remove_prefix(end + marker.size());
+            state_ = marker.back() == stop_ ? State::Outside : State::ToStop;
             break;
         }
         case State::ToStop: {
@@ -96,11 +110,11 @@ void BlockStripper::Finish(std::string& kept)
     state_ = State::Outside;
 }
 
-MarkupStripper::MarkupStripper()
+MarkupStripper::MarkupStripper(bool asBrowsers)
 {
     passes_.reserve(std::size(Passes));
     for (const auto& [start, end] : Passes)
-        passes_.emplace_back(start, end, '>');
+        passes_.emplace_back(start, end, '>', asBrowsers && start == "<!--" ? "--!>" : "");
 }
 
 bool BlockStripper::KeepsAll(std::string_view text) const

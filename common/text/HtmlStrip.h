@@ -14,7 +14,9 @@ namespace qb {
 /// but for the few bytes that may still begin a marker with the next piece.
 class BlockStripper {
 public:
-    BlockStripper(std::string_view startMarker, std::string_view endMarker, char stop);
+    /// A block ends at `otherEnd` too, where it comes first, looked for after the start marker.
+    BlockStripper(std::string_view startMarker, std::string_view endMarker, char stop,
+                  std::string_view otherEnd = {});
 
     void Write(std::string_view text, std::string& kept);
     /// The end of the text.
@@ -25,9 +27,11 @@ public:
 private:
     enum class State { Outside, InBlock, ToStop };
 
-    std::string_view start_, end_;
+    std::string_view start_, end_, otherEnd_;
     char stop_;
     State state_ = State::Outside;
+    /// Of the start marker, how many bytes still lead the text, before which `otherEnd_` is not looked for.
+    std::size_t startLeft_ = 0;
     /// The end of the last piece, which may begin the marker that is looked for.
     std::string held_;
     std::string joined_;
@@ -36,7 +40,9 @@ private:
 /// The six passes below, in their order, over a text that comes a piece at a time.
 class MarkupStripper {
 public:
-    MarkupStripper();
+    /// With `asBrowsers`, a comment also ends at "--!>", as browsers end one; the passes below match their
+    /// markers only as written.
+    explicit MarkupStripper(bool asBrowsers = false);
 
     void Write(std::string_view text, std::string& kept);
     void Finish(std::string& kept);

@@ -78,7 +78,8 @@ std::string CollapseBlanks(std::string_view text, bool anyBlank)
 void ReadTextOfPage(std::string_view page, const std::function<bool(std::string_view piece)>& take)
 {
     const PageEncoding encoding = EncodingOfPage(page);
-    MarkupStripper stripper;
+    // What a reader sees: a comment ends where the engine ends it.
+    MarkupStripper stripper(true);
     ReferenceDecoder references;
     std::string stripped, text;
     const auto pass = [&](std::string_view piece, bool last) {

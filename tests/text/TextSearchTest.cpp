@@ -218,6 +218,11 @@ TEST(TextSearch, ReadsAPageInPiecesAsItWouldWhole)
         ExpectPiecesMakeTheWhole<MarkupStripper>(page, [] { return MarkupStripper(); });
         EXPECT_EQ(TextOfPage(page), StripMarkup(page));
     }
+    // Comments as browsers end them.
+    const std::string_view comments = "a<!-- b --!> c <!--!> d --> e <!----!> f <!-- g -->h<!-- i --!";
+    ExpectPiecesMakeTheWhole<MarkupStripper>(comments, [] { return MarkupStripper(true); });
+    EXPECT_EQ(TextOfPage(comments), "a c  e  f h");
+    EXPECT_EQ(StripMarkup(comments), "a e h");
     ExpectPiecesMakeTheWhole<ReferenceDecoder>(
         "&eacute;&eacutex &notin; &notit; &#x4E2D;&#0000000000065;&#99999999999999999; &amp",
         [] { return ReferenceDecoder(); });

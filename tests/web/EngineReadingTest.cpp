@@ -102,7 +102,8 @@ TEST_F(EngineReading, BrokenCharactersMarkupAndByteOrder)
          true},
         {"<meta charset=iso-2022-kr><title>hidden</title><p>hidden", true},
         // The tokenizer's comments, noscript and plaintext.
-        {"<!-- <title>old</title> --!><title>new</title><p>shown", false},
+        {"<!-- <title>old</title> --!><title>new</title><p>shown", true},
+        {"<!--!> hidden --><p>x <!----!> y <!-- z --!", true},
         {"<!--><title>a</title><!---><p>b", true},
         {"<noscript><meta charset=big5></noscript><title>\xA4\xA4</title><p>\xA4\xE5", true},
         {"<noscript><title>no</title></noscript><title>yes</title>", true},
