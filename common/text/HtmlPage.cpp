@@ -58,7 +58,7 @@ std::optional<std::string> TitleIn(std::string_view page, bool whole)
         return whole ? std::optional<std::string>("") : std::nullopt;
 
     const std::string text = reader.Text(markup.substr(tag->Finish, close - tag->Finish));
-    std::string title = Trim(CollapseBlanks(DecodeCharacterReferences(text), false));
+    std::string title = Trim(CollapseBlanks(DecodeCharacterReferences(text)));
     // No text has more characters than bytes.
     if (title.size() > LongestTitle && CharacterCount(title) > LongestTitle)
         title = std::string(FirstCharacters(title, KeptOfLongTitle)) + "...";

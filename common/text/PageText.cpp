@@ -4,7 +4,6 @@
 #include "common/text/HtmlCharset.h"
 #include "common/text/HtmlStrip.h"
 #include "platform/system/Text.h"
-#include "platform/system/TextKey.h"
 
 #include <algorithm>
 
@@ -58,19 +57,16 @@ void PageReader::TextInPieces(std::string_view bytes,
         TextDecoder::Utf8().DecodeInPieces(bytes, piece);
 }
 
-std::string CollapseBlanks(std::string_view text, bool anyBlank)
+std::string CollapseBlanks(std::string_view text)
 {
     std::string collapsed;
     collapsed.reserve(text.size());
     bool inBlank = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t blank = anyBlank ? BlankAt(text, at) : static_cast<unsigned char>(text[at]) <= ' ';
-        if (blank == 0)
-            collapsed += text[at];
-        else if (!inBlank)
-            collapsed += ' ';
-        inBlank = blank > 0;
-        at += std::max<std::size_t>(blank, 1);
+    for (const char c : text) {
+        const bool blank = static_cast<unsigned char>(c) <= ' ';
+        if (!blank || !inBlank)
+            collapsed += blank ? ' ' : c;
+        inBlank = blank;
     }
     return collapsed;
 }

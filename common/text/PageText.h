@@ -36,9 +36,8 @@ private:
     std::string_view markup_;
 };
 
-/// Each run of blanks and control characters as one space; with `anyBlank`, Unicode's other spaces, the
-/// no-break space among them, are blanks too.
-std::string CollapseBlanks(std::string_view text, bool anyBlank);
+/// Each run of blanks and control characters as one space.
+std::string CollapseBlanks(std::string_view text);
 
 /// What a reader sees of a page: its text, read by a PageReader, without what THtmlText leaves out, with
 /// every character reference decoded. It is handed to `take` a piece at a time, so that the text of a large
