@@ -135,6 +135,7 @@ void MarkupStripper::Write(std::string_view text, std::string& kept)
         std::string& into = last ? kept : between_[buffer];
         if (!last) {
             into.clear();
+            into.reserve(text.size());
             buffer ^= 1;
         }
         passes_[pass].Write(text, into);
